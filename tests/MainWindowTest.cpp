@@ -1,0 +1,425 @@
+#include "WindowFixture.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+using quorvish::CoinSide;
+
+class MainWindowTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private:
+    // The letter of the human's side in turn t (1-based) of the human's history.
+    char humanLetter(int turn) const { return state().History[1].at(static_cast<qsizetype>(2 * (turn - 1))); }
+
+    void expectFreshGame()
+    {
+        QCOMPARE(text("Label4"), QStringLiteral("Move : 0"));
+        QCOMPARE(text("Score1"), QStringLiteral("0"));
+        QCOMPARE(text("Score2"), QStringLiteral("0"));
+        QVERIFY(button("pile")->isEnabled());
+        QVERIFY(button("face")->isEnabled());
+        QCOMPARE(state().MoveCount, 0);
+        QVERIFY(state().History[1].empty());
+    }
+
+    void pressKey(const QString &key)
+    {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        const QKeySequence sequence(key);
+        const auto combination = sequence[0];
+        QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+    }
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void startsWithAGameBegun()
+    {
+        expectFreshGame();
+        QCOMPARE(QApplication::focusWidget(), button("pile"));
+        QVERIFY(get<QWidget>("panel_a_propos")->isHidden());
+        QVERIFY(!get<QTimer>("Timer1")->isActive());
+        QCOMPARE(get<QTimer>("Timer1")->interval(), 350);
+        QVERIFY(action("Humain1")->isChecked());
+        QVERIFY(action("VELMOR2")->isChecked());
+        QCOMPARE(window->windowTitle(), QStringLiteral("A Quorvish"));
+    }
+
+    void leftClickPlaysOneTurn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<char>("letter");
+        QTest::newRow("Tails") << "pile" << 'P';
+        QTest::newRow("Heads") << "face" << 'F';
+    }
+
+    void leftClickPlaysOneTurn()
+    {
+        QFETCH(QString, name);
+        QFETCH(char, letter);
+        QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+        QCOMPARE(text("Label4"), QStringLiteral("Move : 1"));
+        QCOMPARE(QList<QString>({text("Score1"), text("Score2")}).count(QStringLiteral("1")), 1);
+        QCOMPARE(state().Score[1] + state().Score[2], 1);
+        QCOMPARE(humanLetter(1), letter);
+    }
+
+    void rightClickPlaysTheOtherSide_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<char>("letter");
+        QTest::newRow("on Tails plays Heads") << "pile" << 'F';
+        QTest::newRow("on Heads plays Tails") << "face" << 'P';
+    }
+
+    void rightClickPlaysTheOtherSide()
+    {
+        QFETCH(QString, name);
+        QFETCH(char, letter);
+        QPushButton *clicked = button(qPrintable(name));
+        QTest::mouseClick(clicked, Qt::RightButton);
+        QCOMPARE(state().MoveCount, 1);
+        QCOMPARE(humanLetter(1), letter);
+        QCOMPARE(QApplication::focusWidget(), clicked);
+    }
+
+    void keysPlayTheirSide_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<char>("letter");
+        QTest::newRow("Alt+T") << "pile" << "Alt+T" << 1 << 'P';
+        QTest::newRow("Alt+H") << "pile" << "Alt+H" << 1 << 'F';
+        QTest::newRow("T") << "face" << "T" << 1 << 'P';
+        QTest::newRow("H") << "pile" << "H" << 1 << 'F';
+        QTest::newRow("Space on Tails") << "pile" << "Space" << 1 << 'P';
+        QTest::newRow("Space on Heads") << "face" << "Space" << 1 << 'F';
+        QTest::newRow("Alt+T in a score box") << "Score1" << "Alt+T" << 1 << 'P';
+        QTest::newRow("T in a score box") << "Score1" << "T" << 0 << ' ';
+        QTest::newRow("H in a score box") << "Score2" << "H" << 0 << ' ';
+    }
+
+    void keysPlayTheirSide()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, key);
+        QFETCH(int, turns);
+        QFETCH(char, letter);
+        get<QWidget>(qPrintable(focus))->setFocus();
+        pressKey(key);
+        QCOMPARE(state().MoveCount, turns);
+        if (turns > 0)
+            QCOMPARE(humanLetter(1), letter);
+    }
+
+    void everyQuickKeyPressPlaysATurn_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Alt+T") << "Alt+T";
+        QTest::newRow("Alt+H") << "Alt+H";
+        QTest::newRow("T") << "T";
+        QTest::newRow("Space") << "Space";
+    }
+
+    void everyQuickKeyPressPlaysATurn()
+    {
+        QFETCH(QString, key);
+        const QKeyCombination combination = QKeySequence(key)[0];
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers(), 15);
+        QCOMPARE(state().MoveCount, 6);
+        // Nothing plays later either, as a delayed animated click would.
+        QTest::qWait(150);
+        QCOMPARE(state().MoveCount, 6);
+    }
+
+    void nothingPlaysAfterTheHundredthTurn()
+    {
+        clickTails(99);
+        QVERIFY(button("pile")->isEnabled());
+        clickTails(1);
+        QCOMPARE(text("Label4"), QStringLiteral("Move : 100"));
+        QCOMPARE(text("Score1").toInt() + text("Score2").toInt(), 100);
+        QVERIFY(!button("pile")->isEnabled());
+        QVERIFY(!button("face")->isEnabled());
+
+        for (const char *name : {"pile", "face"}) {
+            QTest::mouseClick(button(name), Qt::LeftButton);
+            QTest::mouseClick(button(name), Qt::RightButton);
+        }
+        for (const char *key : {"Alt+T", "Alt+H", "T", "H", "Space"})
+            pressKey(QLatin1String(key));
+        QCOMPARE(state().MoveCount, 100);
+        QCOMPARE(state().History[1].size(), size_t(200));
+    }
+
+    void newGameStartsAfresh_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("mid-game") << 7;
+        QTest::newRow("after the last turn") << 100;
+    }
+
+    void newGameStartsAfresh()
+    {
+        QFETCH(int, turns);
+        clickTails(turns);
+        pressKey(QStringLiteral("F2"));
+        expectFreshGame();
+        clickTails(3);
+        action("Nouvellepartie1")->trigger();
+        expectFreshGame();
+    }
+
+    void humanStrategyKeepsTheButtonsAsTheyWere_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("mid-game") << 5 << true;
+        QTest::newRow("after the last turn") << 100 << false;
+    }
+
+    void humanStrategyKeepsTheButtonsAsTheyWere()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, enabled);
+        clickTails(turns);
+        action("Humain1")->trigger();
+        QCOMPARE(state().MoveCount, 0);
+        QCOMPARE(button("pile")->isEnabled(), enabled);
+        QCOMPARE(button("face")->isEnabled(), enabled);
+        QVERIFY(action("Humain1")->isChecked());
+        QCOMPARE(text("Label1"), QStringLiteral("Humain :"));
+        QVERIFY(get<QWidget>("Panel_choix_humain")->isVisible());
+    }
+
+    void velmorStrategyStartsANewGame()
+    {
+        clickTails(100);
+        action("VELMOR2")->trigger();
+        expectFreshGame();
+        QVERIFY(action("VELMOR2")->isChecked());
+        QCOMPARE(text("Label2"), QStringLiteral("Velmor :"));
+    }
+
+    void strategyMenusAreOutOfReach()
+    {
+        for (const char *name : {"Joueur11", "Joueur21"})
+            QVERIFY(!get<QMenu>(name)->menuAction()->isVisible());
+        for (const char *key : {"Alt+1", "Alt+2", "Alt+L"}) {
+            pressKey(QLatin1String(key));
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        QVERIFY(action("Humain1")->isChecked());
+        QVERIFY(action("VELMOR2")->isChecked());
+        QCOMPARE(state().MoveCount, 0);
+    }
+
+    void quitClosesTheWindow()
+    {
+        action("Quitter1")->trigger();
+        QVERIFY(!window->isVisible());
+    }
+
+    void hintLineShowsTheHintUnderTheMouse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Tails") << "pile" << "play Tails";
+        QTest::newRow("Heads") << "face" << "play Heads";
+        QTest::newRow("human score") << "Score1" << "human player";
+        QTest::newRow("Velmor's score") << "Score2" << "Velmorian player";
+        QTest::newRow("top line") << "Bevel1" << "";
+        QTest::newRow("human row") << "Bevel3" << "";
+        QTest::newRow("Velmor row") << "Bevel4" << "";
+        QTest::newRow("counter") << "Label4" << "";
+    }
+
+    void hintLineShowsTheHintUnderTheMouse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        // From a control with another hint, so that a blank line is a change too.
+        const char *start = name == QLatin1String("Score1") ? "pile" : "Score1";
+        hover(get<QWidget>(start));
+        QTRY_VERIFY(!hintLine().isEmpty());
+        QWidget *target = get<QWidget>(qPrintable(name));
+        // Bevel3 lies under the score box and label it frames; aim at its bare edge.
+        const QPoint spot = name.startsWith(QLatin1String("Bevel")) ? QPoint(3, 2) : target->rect().center();
+        hover(target, spot);
+        QTRY_COMPARE(hintLine(), hint);
+    }
+
+    void hintLineShowsTheHighlightedMenuItem()
+    {
+        QMenuBar *bar = get<QMenuBar>("MainMenu1");
+        auto *game = get<QMenu>("Jeu1");
+        hover(bar, bar->actionGeometry(game->menuAction()).center());
+        QTRY_COMPARE(hintLine(), QStringLiteral("Options"));
+        hover(bar, bar->actionGeometry(action("Apropos1")).center());
+        QTRY_COMPARE(hintLine(), QStringLiteral("About"));
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game->menuAction()).center());
+        QTRY_VERIFY(game->isVisible());
+        hover(game, game->actionGeometry(action("Nouvellepartie1")).center());
+        QTRY_COMPARE(hintLine(), QStringLiteral("New game"));
+        hover(game, game->actionGeometry(action("Quitter1")).center());
+        QTRY_COMPARE(hintLine(), QStringLiteral("Close the game"));
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_VERIFY(!game->isVisible());
+        QTRY_COMPARE(hintLine(), QString());
+    }
+
+    void tabMovesBetweenTheMoveButtons()
+    {
+        QCOMPARE(QApplication::focusWidget(), button("pile"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("face"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button("pile"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button("face"));
+    }
+
+    void controlsStandWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 4, 274, 5) << "" << 11 << false << "";
+        QTest::newRow("Bevel3") << "Bevel3" << QRect(6, 17, 179, 39) << "" << 11 << false << "";
+        QTest::newRow("Bevel4") << "Bevel4" << QRect(6, 60, 179, 39) << "" << 11 << false << "";
+        QTest::newRow("Label1") << "Label1" << QRect(11, 24, 72, 24) << "Human :" << 19 << false << "";
+        QTest::newRow("Label2") << "Label2" << QRect(11, 67, 74, 24) << "Velmor :" << 19 << false << "";
+        QTest::newRow("Score1") << "Score1" << QRect(102, 20, 77, 32) << "0" << 21 << true << "human player";
+        QTest::newRow("Score2") << "Score2" << QRect(101, 63, 77, 32) << "0" << 21 << true << "Velmorian player";
+        QTest::newRow("Label4") << "Label4" << QRect(106, 109, 46, 20) << "Move : 0" << 16 << false << "";
+        QTest::newRow("Image3") << "Image3" << QRect(-3, 92, 41, 41) << "" << 11 << false << "";
+        QTest::newRow("Panel_choix_humain") << "Panel_choix_humain" << QRect(194, 14, 73, 124) << "" << 11 << false << "";
+        QTest::newRow("pile") << "pile" << QRect(200, 20, 61, 55) << "&Tails" << 11 << false << "play Tails";
+        QTest::newRow("face") << "face" << QRect(200, 78, 61, 55) << "&Heads" << 11 << false << "play Heads";
+        QTest::newRow("panel_a_propos") << "panel_a_propos" << QRect(0, 6, 272, 135) << "" << 11 << false << "";
+    }
+
+    void controlsStandWhereTheyBelong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(int, fontHeight);
+        QFETCH(bool, bold);
+        QFETCH(QString, hint);
+        QWidget *control = get<QWidget>(qPrintable(name));
+        QWidget *area = window->centralWidget();
+        QCOMPARE(control->mapTo(area, QPoint(0, 0)), place.topLeft());
+        QCOMPARE(control->height(), place.height());
+        // A label grows to the right when its caption needs the room, and only then.
+        const auto *label = qobject_cast<QLabel *>(control);
+        const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+        QCOMPARE(control->width(), qMax(place.width(), needed));
+        QCOMPARE(control->font().pixelSize(), fontHeight);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->statusTip(), hint);
+        QVERIFY(control->toolTip().isEmpty());
+
+        QString shown = caption;
+        if (label)
+            QCOMPARE(label->text(), caption);
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            QCOMPARE(edit->text(), caption);
+        else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->accessibleName(), hint);
+            QVERIFY(!button->icon().isNull());
+            shown = caption.remove(QLatin1Char('&'));
+            // The caption shares the button with its 16-pixel coin.
+            QVERIFY(control->fontMetrics().horizontalAdvance(shown) + 16 + 8 <= control->width());
+        }
+        if (!shown.isEmpty())
+            QVERIFY2(control->fontMetrics().horizontalAdvance(shown) <= control->width(), qPrintable(shown));
+        if (!shown.isEmpty())
+            QVERIFY(control->fontMetrics().height() <= control->height());
+    }
+
+    void scoreBoxesAreReadOnlyAndSkippedByTab()
+    {
+        for (const char *name : {"Score1", "Score2"}) {
+            auto *box = get<QLineEdit>(name);
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+            QCOMPARE(box->accessibleName(), box->statusTip());
+        }
+    }
+
+    void counterStaysReadableAtOneHundred()
+    {
+        clickTails(100);
+        auto *counter = get<QLabel>("Label4");
+        QCOMPARE(counter->text(), QStringLiteral("Move : 100"));
+        QVERIFY(counter->fontMetrics().horizontalAdvance(counter->text()) <= counter->width());
+        // It grows to the right only, and stays clear of the move buttons.
+        QCOMPARE(counter->pos(), QPoint(106, 109));
+        QVERIFY(counter->geometry().right() < get<QWidget>("Panel_choix_humain")->x());
+    }
+
+    void defaultFontIsASmallSansSerif()
+    {
+        const QFontInfo info(window->font());
+        QCOMPARE(info.pixelSize(), 11);
+        QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(info.family()),
+                 qPrintable(info.family()));
+        for (const char *menu : {"Jeu1", "Joueur11", "Joueur21"})
+            QCOMPARE(QFontInfo(get<QMenu>(menu)->font()).pixelSize(), 11);
+    }
+
+    void windowIsAFixedSmallFrame()
+    {
+        QCOMPARE(window->size(), QSize(274, 19 + 147 + 19));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->centralWidget()->geometry(), QRect(0, 19, 274, 147));
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
+
+        auto *hints = get<QStatusBar>("StatusBar1");
+        QCOMPARE(hints->height(), 19);
+        QCOMPARE(hints->geometry().bottom(), window->height() - 1);
+        QVERIFY(!hints->isEnabled());
+        QVERIFY(!hints->isSizeGripEnabled());
+        QCOMPARE(hints->findChild<QLabel *>()->width(), 150);
+        QCOMPARE(hints->palette().color(QPalette::Disabled, QPalette::WindowText),
+                 hints->palette().color(QPalette::Active, QPalette::WindowText));
+    }
+
+    void menusReadGameThenAbout()
+    {
+        QStringList visible;
+        for (QAction *item : get<QMenuBar>("MainMenu1")->actions()) {
+            if (item->isVisible())
+                visible << item->text();
+        }
+        QCOMPARE(visible, QStringList({"&Game", "&About"}));
+        QStringList items;
+        for (QAction *item : get<QMenu>("Jeu1")->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(items, QStringList({"&New game", "-", "&Quit"}));
+        QCOMPARE(action("Nouvellepartie1")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(get<QMenu>("Joueur11")->title(), QStringLiteral("Joueur&1"));
+        QCOMPARE(action("VELMOR2")->text(), QStringLiteral("V.E.&L.M.O.R."));
+        QCOMPARE(action("VELMOR2")->statusTip(), QStringLiteral("joueur utilisant l'algorithme de Darnow"));
+        QCOMPARE(get<QMenu>("Joueur11")->menuAction()->statusTip(), QStringLiteral("stratégie du joueur N°1"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

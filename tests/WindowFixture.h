@@ -1,0 +1,70 @@
+#pragma once
+
+// What the window tests share: a fresh window per test, shown and active, and ways to
+// reach its controls by their object names and to play turns as a person would.
+
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+class WindowFixture {
+public:
+    void openWindow()
+    {
+        window = std::make_unique<TMainForm>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // The pointer starts over the hint line, where no hint is, whatever the last test left.
+        QTest::mouseMove(window->windowHandle(), QPoint(2, window->height() - 2));
+    }
+
+    void closeWindow() { window.reset(); }
+
+    template <typename T = QWidget>
+    T *get(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        return found;
+    }
+
+    QPushButton *button(const char *name) const { return get<QPushButton>(name); }
+    QAction *action(const char *name) const { return get<QAction>(name); }
+    QString text(const char *name) const
+    {
+        if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(name)))
+            return edit->text();
+        return get<QLabel>(name)->text();
+    }
+    QString hintLine() const { return get<QStatusBar>("StatusBar1")->findChild<QLabel *>()->text(); }
+
+    const quorvish::GameState &state() const { return window->state(); }
+
+    // Moves the pointer through the widget's window, as a real pointer would, so that the
+    // widgets under it see it enter and move. The default spot is the widget's centre.
+    static void hover(QWidget *widget, QPoint spot = {-1, -1})
+    {
+        if (spot == QPoint(-1, -1))
+            spot = widget->rect().center();
+        QWidget *top = widget->window();
+        QTest::mouseMove(top->windowHandle(), widget->mapTo(top, spot));
+    }
+
+    void clickTails(int turns)
+    {
+        for (int i = 0; i < turns; ++i)
+            QTest::mouseClick(button("pile"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<TMainForm> window;
+};

@@ -1,0 +1,19 @@
+#include "Bevel.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+TBevel::TBevel(Shape shape, QWidget *parent)
+    : QWidget(parent)
+    , shape_(shape)
+{
+}
+
+void TBevel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (shape_ == Shape::TopLine)
+        qDrawShadeLine(&painter, 0, 0, width(), 0, palette(), true, 1, 0);
+    else
+        qDrawShadeRect(&painter, rect(), palette(), false, 1, 0);
+}

@@ -1,0 +1,482 @@
+#include "MainUnit.h"
+
+#include "Bevel.h"
+#include "Pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTimer>
+
+#ifndef QUORVISH_HOMEPAGE
+#define QUORVISH_HOMEPAGE "https://example.org"
+#endif
+#ifndef QUORVISH_CONTACT
+#define QUORVISH_CONTACT "quorvish@example.org"
+#endif
+
+using quorvish::CoinSide;
+
+namespace {
+
+// The game area under the menu bar, and the bars around it.
+constexpr int kAreaWidth = 274;
+constexpr int kAreaHeight = 147;
+constexpr int kMenuBarHeight = 19;
+constexpr int kHintLineHeight = 19;
+constexpr int kHintPanelWidth = 150;
+constexpr int kAnimationMs = 350;
+
+QFont defaultFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
+{
+    QFont font = base;
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label grows to the right when its text needs more room than it was laid out with,
+// as labels that size themselves to their caption do.
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
+// A control's hint shows in the hint line only, and a screen reader announces it.
+void setHint(QWidget *widget, const QString &hint)
+{
+    widget->setStatusTip(hint);
+    widget->setAccessibleName(hint);
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("A Quorvish"));
+    setFont(defaultFont());
+
+    createMenus();
+    createGameArea();
+    createAboutPanel();
+    createHintLine();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kAnimationMs);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    setTabOrder(pile, face);
+    setTabOrder(face, Score1);
+    setTabOrder(Score1, Score2);
+    setTabOrder(Score2, BitBtn1);
+
+    FormCreate();
+}
+
+void TMainForm::createMenus()
+{
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setFixedHeight(kMenuBarHeight);
+    MainMenu1->setNativeMenuBar(false);
+
+    auto addMenu = [&](const char *name, const QString &caption, const QString &hint) {
+        QMenu *menu = MainMenu1->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        menu->menuAction()->setStatusTip(hint);
+        menu->setFont(font()); // a menu is a window of its own and does not inherit it
+        return menu;
+    };
+    auto addItem = [](QMenu *menu, const char *name, const QString &caption, const QString &hint) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setStatusTip(hint);
+        return action;
+    };
+
+    QMenu *Jeu1 = addMenu("Jeu1", tr("&Game"), tr("Options"));
+    Nouvellepartie1 = addItem(Jeu1, "Nouvellepartie1", tr("&New game"), tr("New game"));
+    Nouvellepartie1->setShortcut(Qt::Key_F2);
+    Jeu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Quitter1 = addItem(Jeu1, "Quitter1", tr("&Quit"), tr("Close the game"));
+    connect(Nouvellepartie1, &QAction::triggered, this, &TMainForm::Nouvellepartie1Click);
+    connect(Quitter1, &QAction::triggered, this, &TMainForm::Quitter1Click);
+
+    // Each player has a single strategy in this game, so its menu stays hidden and out of
+    // reach of the keyboard; it is kept because the new game reads its check marks.
+    QMenu *Joueur11 = addMenu("Joueur11", QStringLiteral("Joueur&1"),
+                              QStringLiteral("stratégie du joueur N°1"));
+    Humain1 = addItem(Joueur11, "Humain1", QStringLiteral("&Humain"), QStringLiteral("joueur humain"));
+    QMenu *Joueur21 = addMenu("Joueur21", QStringLiteral("Joueur&2"),
+                              QStringLiteral("stratégie du joueur N°2"));
+    VELMOR2 = addItem(Joueur21, "VELMOR2", QStringLiteral("V.E.&L.M.O.R."),
+                      QStringLiteral("joueur utilisant l'algorithme de Darnow"));
+    for (QAction *item : {Humain1, VELMOR2}) {
+        item->setCheckable(true);
+        item->setChecked(true);
+    }
+    for (QMenu *hidden : {Joueur11, Joueur21}) {
+        hidden->menuAction()->setVisible(false);
+        hidden->menuAction()->setEnabled(false);
+    }
+    connect(Humain1, &QAction::triggered, this, &TMainForm::Humain1Click);
+    connect(VELMOR2, &QAction::triggered, this, &TMainForm::VELMOR2Click);
+
+    Apropos1 = MainMenu1->addAction(tr("&About"));
+    Apropos1->setObjectName(QStringLiteral("Apropos1"));
+    Apropos1->setStatusTip(tr("About"));
+    connect(Apropos1, &QAction::triggered, this, &TMainForm::Apropos1Click);
+
+    // Items in a drop-down send their hints themselves; those on the bar itself do not.
+    connect(MainMenu1, &QMenuBar::hovered, this, [this](QAction *item) { DisplayHint(item->statusTip()); });
+}
+
+void TMainForm::createGameArea()
+{
+    gameArea = new QWidget(this);
+    gameArea->setObjectName(QStringLiteral("gameArea"));
+    gameArea->setFixedSize(kAreaWidth, kAreaHeight);
+    setCentralWidget(gameArea);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    gameArea->setAutoFillBackground(true);
+
+    Bevel1 = place(new TBevel(TBevel::Shape::TopLine, gameArea), "Bevel1", 0, 4, 274, 5);
+    Bevel3 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel3", 6, 17, 179, 39);
+    Bevel4 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel4", 6, 60, 179, 39);
+
+    Label1 = place(new QLabel(tr("Human :"), gameArea), "Label1", 11, 24, 72, 24);
+    Label1->setFont(sizedFont(font(), 19));
+    Label2 = place(new QLabel(tr("Velmor :"), gameArea), "Label2", 11, 67, 74, 24);
+    Label2->setFont(sizedFont(font(), 19));
+
+    auto scoreBox = [this](const char *name, int left, int top, const QString &hint) {
+        auto *box = place(new QLineEdit(gameArea), name, left, top, 77, 32);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFont(sizedFont(font(), 21, true));
+        setHint(box, hint);
+        return box;
+    };
+    Score1 = scoreBox("Score1", 102, 20, tr("human player"));
+    Score2 = scoreBox("Score2", 101, 63, tr("Velmorian player"));
+
+    Label4 = place(new QLabel(tr("Move :"), gameArea), "Label4", 106, 109, 46, 20);
+    Label4->setFont(sizedFont(font(), 16));
+
+    // The drawing is larger than its box and is cut to it, never scaled.
+    Image3 = place(new QLabel(gameArea), "Image3", -3, 92, 41, 41);
+    Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image3->setPixmap(drawLineDrawing(qApp->devicePixelRatio()));
+
+    Panel_choix_humain = place(new QFrame(gameArea), "Panel_choix_humain", 194, 14, 73, 124);
+    Panel_choix_humain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+    const QIcon coin = drawCoinGlyph();
+    auto moveButton = [&](const char *name, int top, const QString &caption, const QString &hint) {
+        auto *button = place(new QPushButton(coin, caption, Panel_choix_humain), name, 6, top, 61, 55);
+        setHint(button, hint);
+        button->setEnabled(false);
+        button->installEventFilter(this);
+        return button;
+    };
+    pile = moveButton("pile", 6, tr("&Tails"), tr("play Tails"));
+    face = moveButton("face", 64, tr("&Heads"), tr("play Heads"));
+    connect(pile, &QPushButton::clicked, this, &TMainForm::pileClick);
+    connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
+}
+
+void TMainForm::createAboutPanel()
+{
+    panel_a_propos = place(new QFrame(gameArea), "panel_a_propos", 0, 6, 272, 135);
+    panel_a_propos->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QPalette gray = panel_a_propos->palette();
+    gray.setColor(QPalette::Window, aboutPanelGray());
+    panel_a_propos->setPalette(gray);
+    panel_a_propos->setAutoFillBackground(true);
+    panel_a_propos->installEventFilter(this);
+
+    Label22 = place(new QLabel(QStringLiteral("Darnow's Quorvish"), panel_a_propos), "Label22", 54, 8, 192, 13);
+    Label22->setFont(sizedFont(font(), 11, true));
+
+    Label24 = place(new QLabel(panel_a_propos), "Label24", 54, 30, 105, 16);
+    Label24->setFont(sizedFont(font(), 13));
+    Label24->setAutoFillBackground(true);
+    setLabelText(Label24, tr("Quorvish team"));
+
+    Label25 = place(new QLabel(panel_a_propos), "Label25", 54, 56, 109, 13);
+    setLabelText(Label25, QStringLiteral(QUORVISH_HOMEPAGE));
+
+    Label3 = place(new QLabel(panel_a_propos), "Label3", 54, 72, 115, 13);
+    setLabelText(Label3, QStringLiteral("Email : ") + QStringLiteral(QUORVISH_CONTACT));
+
+    const qreal ratio = qApp->devicePixelRatio();
+    Image1 = place(new QLabel(panel_a_propos), "Image1", 9, 23, 35, 66);
+    Image1->setPixmap(drawFigure(0, ratio));
+    Image2 = place(new QLabel(panel_a_propos), "Image2", 9, 23, 35, 66);
+    Image2->setPixmap(drawFigure(1, ratio));
+    for (QLabel *frame : {Image1, Image2})
+        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->hide();
+
+    BitBtn1 = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel_a_propos),
+                    "BitBtn1", 202, 100, 55, 25);
+    BitBtn1->setDefault(true);
+    setHint(BitBtn1, tr("return to game"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+
+    panel_a_propos->hide();
+}
+
+void TMainForm::createHintLine()
+{
+    QStatusBar *StatusBar1 = statusBar();
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(kHintLineHeight);
+    StatusBar1->setSizeGripEnabled(false);
+
+    hintPanel = new QLabel(StatusBar1);
+    hintPanel->setObjectName(QStringLiteral("hintPanel"));
+    hintPanel->setFixedWidth(kHintPanelWidth);
+    hintPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar1->addWidget(hintPanel);
+
+    // The hint line takes no input; its text keeps the colour of enabled text.
+    QPalette readable = StatusBar1->palette();
+    readable.setColor(QPalette::Disabled, QPalette::WindowText, readable.color(QPalette::Active, QPalette::WindowText));
+    StatusBar1->setPalette(readable);
+    StatusBar1->setEnabled(false);
+}
+
+void TMainForm::FormCreate()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    setFixedSize(kAreaWidth, kMenuBarHeight + kAreaHeight + kHintLineHeight);
+    panel_a_propos->move(0, 6);
+    Nouvellepartie1Click();
+    Humain1->setChecked(true);
+    VELMOR2->setChecked(true);
+}
+
+void TMainForm::Nouvellepartie1Click()
+{
+    random_.Reseed();
+    panel_a_propos->hide();
+    Timer1->stop();
+    repaint();
+    quorvish::NewGame(state_);
+    UpdateDisplay();
+    if (state_.MaxMoves > 0 && Humain1->isChecked()) {
+        pile->setEnabled(true);
+        face->setEnabled(true);
+    }
+}
+
+void TMainForm::Quitter1Click()
+{
+    close();
+}
+
+void TMainForm::pileClick()
+{
+    state_.Choice[1] = CoinSide::Pile;
+    HumanMoved();
+}
+
+void TMainForm::faceClick()
+{
+    state_.Choice[1] = CoinSide::Face;
+    HumanMoved();
+}
+
+void TMainForm::HumanMoved()
+{
+    if (state_.MoveCount >= state_.MaxMoves || !VELMOR2->isChecked())
+        return;
+    // Velmor predicts before the human's side enters any history.
+    quorvish::Predict(state_, 2, random_);
+    state_.Moves[2] = state_.Choice[2];
+    state_.Moves[1] = state_.Choice[1];
+    quorvish::PlayTurn(state_);
+    UpdateDisplay();
+}
+
+void TMainForm::UpdateDisplay()
+{
+    setLabelText(Label4, tr("Move : ") + QString::number(state_.MoveCount));
+    Score1->setText(QString::number(state_.Score[1]));
+    Score2->setText(QString::number(state_.Score[2]));
+    if (quorvish::IsGameOver(state_)) {
+        pile->setEnabled(false);
+        face->setEnabled(false);
+    }
+}
+
+void TMainForm::pileMouseDown()
+{
+    face->setFocus();
+    face->repaint();
+    pile->setFocus();
+    face->click();
+}
+
+void TMainForm::faceMouseDown()
+{
+    pile->setFocus();
+    pile->repaint();
+    face->setFocus();
+    pile->click();
+}
+
+void TMainForm::DisplayHint(const QString &hint)
+{
+    hintPanel->setText(hint);
+}
+
+void TMainForm::mazmenujoueur1()
+{
+    Humain1->setChecked(false);
+    Panel_choix_humain->hide();
+    Nouvellepartie1Click();
+}
+
+void TMainForm::Humain1Click()
+{
+    mazmenujoueur1();
+    Humain1->setChecked(true);
+    Label1->setText(tr("Humain :"));
+    Panel_choix_humain->show();
+}
+
+void TMainForm::mazmenujoueur2()
+{
+    VELMOR2->setChecked(false);
+    Nouvellepartie1Click();
+}
+
+void TMainForm::VELMOR2Click()
+{
+    mazmenujoueur2();
+    Label2->setText(tr("Velmor :"));
+    VELMOR2->setChecked(true);
+}
+
+void TMainForm::Apropos1Click()
+{
+    panel_a_propos->setVisible(panel_a_propos->isHidden());
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+}
+
+void TMainForm::BitBtn1Click()
+{
+    panel_a_propos->hide();
+    Timer1->stop();
+}
+
+void TMainForm::Timer1Timer()
+{
+    const bool firstShown = !Image1->isHidden();
+    Image1->setVisible(!firstShown);
+    Image2->setVisible(firstShown);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pile || watched == face) {
+        auto *button = static_cast<QPushButton *>(watched);
+        if (!button->isEnabled())
+            return false;
+        // The button's own mnemonic animates a 100 ms click and folds presses that come
+        // faster into one; clicking at once plays one turn for every press.
+        if (event->type() == QEvent::Shortcut) {
+            button->click();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            button == pile ? pileMouseDown() : faceMouseDown();
+            return true;
+        }
+    } else if (watched == panel_a_propos) {
+        // The panel hides the move buttons, so while it shows, the keyboard is its OK's.
+        if (event->type() == QEvent::Show) {
+            focusBeforeAbout_ = QApplication::focusWidget();
+            BitBtn1->setFocus();
+        } else if (event->type() == QEvent::Hide && focusBeforeAbout_ && focusBeforeAbout_->isEnabled()) {
+            focusBeforeAbout_->setFocus();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    const bool inTextBox = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
+    // The move buttons answer their bare letters too, as long as no text box has the keyboard.
+    if (event->modifiers() == Qt::NoModifier && !inTextBox) {
+        if (event->key() == Qt::Key_T) {
+            pile->click();
+            return;
+        }
+        if (event->key() == Qt::Key_H) {
+            face->click();
+            return;
+        }
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !panel_a_propos->isHidden()
+        && !qobject_cast<QAbstractButton *>(QApplication::focusWidget())) {
+        BitBtn1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

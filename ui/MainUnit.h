@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Declarations.h"
+#include "VelmorUnit.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TBevel;
+
+/// The game's one window: the scores, the counter, the move buttons, the menus and the hint line.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+
+    /// The game being played, for reading only.
+    const quorvish::GameState &state() const { return state_; }
+
+public slots:
+    void Nouvellepartie1Click();
+    void Quitter1Click();
+    void pileClick();
+    void faceClick();
+    void Humain1Click();
+    void VELMOR2Click();
+    void Apropos1Click();
+    void BitBtn1Click();
+    void Timer1Timer();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createMenus();
+    void createGameArea();
+    void createAboutPanel();
+    void createHintLine();
+
+    void FormCreate();
+    void HumanMoved();
+    void UpdateDisplay();
+    void pileMouseDown();
+    void faceMouseDown();
+    void DisplayHint(const QString &hint);
+    void mazmenujoueur1();
+    void mazmenujoueur2();
+
+    quorvish::GameState state_;
+    quorvish::RandomSource random_;
+
+    QAction *Nouvellepartie1 = nullptr;
+    QAction *Quitter1 = nullptr;
+    QAction *Humain1 = nullptr;
+    QAction *VELMOR2 = nullptr;
+    QAction *Apropos1 = nullptr;
+
+    QWidget *gameArea = nullptr;
+    TBevel *Bevel1 = nullptr;
+    TBevel *Bevel3 = nullptr;
+    TBevel *Bevel4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Score1 = nullptr;
+    QLineEdit *Score2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Image3 = nullptr;
+    QFrame *Panel_choix_humain = nullptr;
+    QPushButton *pile = nullptr;
+    QPushButton *face = nullptr;
+    QLabel *hintPanel = nullptr;
+
+    QFrame *panel_a_propos = nullptr;
+    QLabel *Label22 = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *Label25 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // Where the keyboard focus was before the about panel took it.
+    QPointer<QWidget> focusBeforeAbout_;
+};

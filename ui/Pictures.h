@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+/// The coin on the move buttons: a 16 x 16 yellow coin on a transparent ground.
+QIcon drawCoinGlyph();
+
+/// The 60 x 60 line drawing beside the counter: black lines, transparent where it is white.
+QPixmap drawLineDrawing(qreal devicePixelRatio);
+
+/// One frame of the about panel's figure, 33 x 64 on the panel's gray; pose 0 or 1.
+QPixmap drawFigure(int pose, qreal devicePixelRatio);
+
+/// The gray of the about panel and of the figure's ground.
+QColor aboutPanelGray();
