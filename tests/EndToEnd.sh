@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual display, as a person would see it: the window maps
+# with its title and size, a key plays a turn, and Game, Quit ends the program cleanly.
+# Usage: EndToEnd.sh path/to/quorvish
+set -euo pipefail
+
+if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
+    export QUORVISH_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+game=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset QT_QPA_PLATFORM
+"$game" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' | head -n 1) \
+    || fail "no window titled 'A Quorvish' appeared"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "A Quorvish" ] || fail "window title is '$title'"
+size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = "274x185" ] || fail "window is $size, not 274x185"
+
+# The counter sits at 106,109 of the game area, under the 19-pixel menu bar.
+counter() { import -window "$window" -crop 70x20+106+128 +repage rgb:- | md5sum; }
+xdotool windowfocus --sync "$window"
+before=$(counter)
+xdotool key --clearmodifiers alt+t
+for _ in $(seq 50); do
+    [ "$(counter)" != "$before" ] && break
+    sleep 0.1
+done
+[ "$(counter)" != "$before" ] || fail "Alt+T did not move the counter on"
+
+xdotool key --clearmodifiers alt+g
+sleep 0.5
+xdotool key q
+for _ in $(seq 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "Game, Quit did not end the program"
+trap - EXIT
+wait $pid || fail "the program exited with status $?"
+echo "PASS: window mapped, a turn played, quit cleanly"
