@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "WindowFixture.h"
 
 #include <QFontInfo>
@@ -399,6 +400,23 @@ private slots:
         QCOMPARE(hints->findChild<QLabel *>()->width(), 150);
         QCOMPARE(hints->palette().color(QPalette::Disabled, QPalette::WindowText),
                  hints->palette().color(QPalette::Active, QPalette::WindowText));
+    }
+
+    void picturesStaySharpAtDoubleScale()
+    {
+        const QImage drawing = drawLineDrawing(2.0).toImage();
+        QCOMPARE(drawing.size(), QSize(120, 120));
+        QCOMPARE(drawing.deviceIndependentSize(), QSizeF(60, 60));
+        QCOMPARE(drawing.pixelColor(0, 0).alpha(), 0);
+
+        const QImage coin = drawCoinGlyph().pixmap(QSize(16, 16), 2.0).toImage();
+        QCOMPARE(coin.size(), QSize(32, 32));
+        QCOMPARE(coin.pixelColor(0, 0).alpha(), 0);
+        const QColor middle = coin.pixelColor(16, 16);
+        QVERIFY(middle.red() > 200 && middle.green() > 150 && middle.blue() < 120);
+
+        QCOMPARE(get<QLabel>("Image3")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!get<QLabel>("Image3")->hasScaledContents());
     }
 
     void menusReadGameThenAbout()

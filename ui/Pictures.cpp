@@ -33,36 +33,39 @@ void paintCoin(QPainter &p)
     p.drawArc(QRectF(4, 4, 8, 8), 200 * 16, 140 * 16);
 }
 
-// A coin tossed from a hand: the coin at the top of its arc, the path it follows, and
-// the thumb that flicked it. The drawing is 60 x 60 and only its top-left part shows.
+// A coin tossed from a hand: the coin at the top of its flight, the path it took, and
+// the hand that flicked it. Only the top-left 41 x 41 of the drawing shows, from x = 3,
+// and its top rows lie under the frame above it, so the lines keep below y = 9; the table the hand rests on lies below that and is cut off with the rest.
 void paintToss(QPainter &p)
 {
-    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPen line(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(17, 4, 14, 9));
-    p.drawLine(QPointF(19, 11), QPointF(29, 6));
+    p.drawEllipse(QRectF(22, 10, 13, 8));
+    p.drawLine(QPointF(24, 16.5), QPointF(33, 11.5));
+    for (const QLineF &ray : {QLineF(37, 10, 41, 8), QLineF(38, 14, 42, 15), QLineF(34, 19, 36, 22)})
+        p.drawLine(ray);
 
-    QPainterPath arc;
-    arc.moveTo(10, 34);
-    arc.cubicTo(10, 18, 14, 12, 18, 12);
+    QPainterPath flight;
+    flight.moveTo(13, 27);
+    flight.cubicTo(13, 21, 17, 16, 22, 15);
     p.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
-    p.drawPath(arc);
+    p.drawPath(flight);
 
-    p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(line);
     QPainterPath hand;
-    hand.moveTo(4, 52);
-    hand.lineTo(6, 40);
-    hand.cubicTo(7, 36, 11, 35, 13, 37);
-    hand.lineTo(17, 35);
-    hand.cubicTo(20, 34, 21, 38, 18, 39);
-    hand.lineTo(15, 40);
-    hand.lineTo(22, 41);
-    hand.cubicTo(25, 42, 24, 45, 21, 45);
-    hand.lineTo(20, 52);
+    hand.moveTo(6, 40);
+    hand.lineTo(8, 31);
+    hand.cubicTo(9, 28, 12, 27, 14, 29);
+    hand.lineTo(19, 28);
+    hand.cubicTo(22, 28, 22, 31, 19, 32);
+    hand.lineTo(16, 32.5);
+    hand.lineTo(24, 33);
+    hand.cubicTo(27, 33.5, 27, 36.5, 24, 37);
+    hand.lineTo(22, 40);
     p.drawPath(hand);
 
-    for (const QLineF &ray : {QLineF(34, 5, 38, 3), QLineF(34, 9, 39, 10), QLineF(30, 14, 33, 18)})
-        p.drawLine(ray);
+    p.drawLine(QPointF(0, 48), QPointF(60, 48));
 }
 
 // A small standing figure; pose 1 raises the right arm and shifts the weight.

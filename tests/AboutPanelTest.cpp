@@ -1,0 +1,209 @@
+#include "WindowFixture.h"
+
+#include <QStyle>
+#include <QTimer>
+
+class AboutPanelTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private:
+    QWidget *panel() const { return get<QWidget>("panel_a_propos"); }
+    QTimer *timer() const { return get<QTimer>("Timer1"); }
+    bool firstFrameShown() const { return get<QLabel>("Image1")->isVisible(); }
+    void about() { action("Apropos1")->trigger(); }
+
+    void expectPanel(bool shown)
+    {
+        QCOMPARE(panel()->isVisible(), shown);
+        QCOMPARE(timer()->isActive(), shown);
+    }
+
+private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void aboutShowsThePanelOverTheGame()
+    {
+        about();
+        expectPanel(true);
+        QVERIFY(firstFrameShown());
+        QVERIFY(!get<QLabel>("Image2")->isVisible());
+        // The panel covers the move buttons.
+        QWidget *area = window->centralWidget();
+        for (const QPoint spot : {QPoint(230, 50), QPoint(230, 110), QPoint(140, 35)}) {
+            QWidget *top = area->childAt(spot);
+            QVERIFY(top == panel() || panel()->isAncestorOf(top));
+        }
+    }
+
+    void aboutTwiceLeavesTheFigureAsItWas()
+    {
+        about();
+        window->Timer1Timer();
+        QVERIFY(!firstFrameShown());
+        about();
+        expectPanel(false);
+        QVERIFY(get<QLabel>("Image1")->isHidden());
+        QVERIFY(!get<QLabel>("Image2")->isHidden());
+        about();
+        expectPanel(true);
+        QVERIFY(!firstFrameShown());
+    }
+
+    void figureAlternatesWhileShown()
+    {
+        about();
+        QTRY_VERIFY(!firstFrameShown());
+        QTRY_VERIFY(firstFrameShown());
+        QTRY_VERIFY(!firstFrameShown());
+    }
+
+    void newGameHidesThePanel_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F2") << "F2";
+        QTest::newRow("menu") << "menu";
+    }
+
+    void newGameHidesThePanel()
+    {
+        QFETCH(QString, how);
+        clickTails(4);
+        about();
+        if (how == QLatin1String("F2"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        else
+            action("Nouvellepartie1")->trigger();
+        expectPanel(false);
+        QCOMPARE(state().MoveCount, 0);
+        QCOMPARE(text("Label4"), QStringLiteral("Move : 0"));
+    }
+
+    void okReturnsToTheGameUntouched_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Space") << "Space";
+    }
+
+    void okReturnsToTheGameUntouched()
+    {
+        QFETCH(QString, how);
+        clickTails(3);
+        const QString counter = text("Label4"), human = text("Score1"), velmor = text("Score2");
+        about();
+        QPushButton *ok = button("BitBtn1");
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+        expectPanel(false);
+        QCOMPARE(state().MoveCount, 3);
+        QCOMPARE(text("Label4"), counter);
+        QCOMPARE(text("Score1"), human);
+        QCOMPARE(text("Score2"), velmor);
+        QVERIFY(button("pile")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), button("pile"));
+    }
+
+    void enterPressesOkOnlyWhileShown_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::newRow("shown, focus on OK") << true << "BitBtn1" << false;
+        QTest::newRow("shown, focus in a score box") << true << "Score1" << false;
+        QTest::newRow("shown, focus on Tails") << true << "pile" << true;
+        QTest::newRow("hidden, focus on Tails") << false << "pile" << false;
+        QTest::newRow("hidden, focus in a score box") << false << "Score2" << false;
+    }
+
+    void enterPressesOkOnlyWhileShown()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, focus);
+        QFETCH(bool, shownAfter);
+        if (shown)
+            about();
+        get<QWidget>(qPrintable(focus))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        expectPanel(shownAfter);
+        QCOMPARE(state().MoveCount, 0);
+    }
+
+    void hintLineSaysReturnToGameOverOk()
+    {
+        about();
+        hover(get<QWidget>("Label22"));
+        hover(button("BitBtn1"));
+        QTRY_COMPARE(hintLine(), QStringLiteral("return to game"));
+        QCOMPARE(button("BitBtn1")->accessibleName(), QStringLiteral("return to game"));
+    }
+
+    void contentsStandWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Label22") << "Label22" << QRect(54, 8, 192, 13) << 11 << true;
+        QTest::newRow("Label24") << "Label24" << QRect(54, 30, 105, 16) << 13 << false;
+        QTest::newRow("Label25") << "Label25" << QRect(54, 56, 109, 13) << 11 << false;
+        QTest::newRow("Label3") << "Label3" << QRect(54, 72, 115, 13) << 11 << false;
+        QTest::newRow("Image1") << "Image1" << QRect(9, 23, 35, 66) << 11 << false;
+        QTest::newRow("Image2") << "Image2" << QRect(9, 23, 35, 66) << 11 << false;
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(202, 100, 55, 25) << 11 << false;
+    }
+
+    void contentsStandWhereTheyBelong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(int, fontHeight);
+        QFETCH(bool, bold);
+        QWidget *control = get<QWidget>(qPrintable(name));
+        QCOMPARE(control->parentWidget(), panel());
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->height(), place.height());
+        QCOMPARE(control->font().pixelSize(), fontHeight);
+        QCOMPARE(control->font().bold(), bold);
+        auto *label = qobject_cast<QLabel *>(control);
+        const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+        QCOMPARE(control->width(), qMax(place.width(), needed));
+        // Every text fits its line, and the lines stay on the panel.
+        if (label && !label->text().isEmpty()) {
+            QVERIFY(label->fontMetrics().height() <= label->height() + 2);
+            QVERIFY(label->geometry().right() < panel()->width());
+        }
+    }
+
+    void textsCreditTheProject()
+    {
+        QCOMPARE(text("Label22"), QStringLiteral("Darnow's Quorvish"));
+        QVERIFY(!text("Label24").isEmpty());
+        QVERIFY(text("Label25").contains(QLatin1String("example.org")));
+        QVERIFY(text("Label3").startsWith(QLatin1String("Email : ")));
+        QVERIFY(text("Label3").contains(QLatin1Char('@')));
+        QPushButton *ok = button("BitBtn1");
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(!ok->icon().isNull());
+        QVERIFY(ok->isDefault());
+        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) + 16 + 8 <= ok->width());
+    }
+
+    void framesShowTheFigureOnThePanelGray()
+    {
+        const QColor gray = panel()->palette().color(QPalette::Window);
+        for (const char *name : {"Image1", "Image2"}) {
+            const QImage frame = get<QLabel>(name)->pixmap().toImage();
+            QCOMPARE(frame.deviceIndependentSize().toSize(), QSize(33, 64));
+            QCOMPARE(frame.pixelColor(0, 0), gray);
+            QCOMPARE(frame.pixelColor(frame.width() - 1, frame.height() - 1), gray);
+        }
+        QVERIFY(get<QLabel>("Image1")->pixmap().toImage() != get<QLabel>("Image2")->pixmap().toImage());
+    }
+};
+
+QTEST_MAIN(AboutPanelTest)
+#include "AboutPanelTest.moc"
