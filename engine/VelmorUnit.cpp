@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -46,9 +45,43 @@ namespace {
 // Whether player k lost a turn in which it showed `own` (a capital) against `opp` (small).
 bool Lost(PlayerIndex k, char own, char opp)
 {
-    const bool same = own == std::toupper(static_cast<unsigned char>(opp));
+    const bool same = own - 'A' == opp - 'a';
     return k == 2 ? !same : same;
 }
+
+// For each end e of an earlier stretch s[0, e), how many letters it shares with the end
+// of s. Read backwards, s[0, e) is a stretch starting at n - e, so these lengths are the
+// Z-array of the reversed history, computed in linear time.
+class SharedSuffixes {
+public:
+    explicit SharedSuffixes(std::string_view s)
+        : s_(s)
+        , z_(s.size() + 1, 0)
+    {
+        const std::size_t n = s.size();
+        // [left, right) is the rightmost stretch known to repeat the start of the reversed s.
+        for (std::size_t j = 1, left = 0, right = 0; j < n; ++j) {
+            std::size_t &len = z_[j];
+            if (j < right)
+                len = std::min(right - j, z_[j - left]);
+            while (j + len < n && back(len) == back(j + len))
+                ++len;
+            if (j + len > right) {
+                left = j;
+                right = j + len;
+            }
+        }
+    }
+
+    /// Letters that s[0, e) shares with the end of s, for 0 < e < n.
+    std::size_t at(std::size_t e) const { return z_[s_.size() - e]; }
+
+private:
+    char back(std::size_t i) const { return s_[s_.size() - 1 - i]; }
+
+    std::string_view s_;
+    std::vector<std::size_t> z_;
+};
 
 } // namespace
 
@@ -57,33 +90,28 @@ ContextStats AnalyseHistory(const GameState &state, PlayerIndex k)
     const std::string_view s = state.History[k];
     const std::size_t n = s.size();
 
-    // An earlier occurrence of the context of length i ends at some e < n, and then
-    // s[0..e) and s share a suffix of at least i letters. So the length of that common
-    // suffix, once per earlier end e, says at once at which context lengths e counts:
-    // the counts come from the ends that share the longest suffix, and the losses from
-    // the losing ends that share the longest suffix among losing ends.
-    // Only ends followed by a whole turn are looked at; in a well-formed history those
-    // are all the ends that can match, since every context ends with a small letter.
-    std::vector<std::size_t> shared;
+    // An earlier occurrence of the context of length i ends at some e < n, and then s[0, e)
+    // and s share a suffix of at least i letters. So that shared length, once per earlier
+    // end, says at once at which context lengths the turn after e counts: the counts come
+    // from the ends that share the longest suffix, and the losses from the losing ends that
+    // share the longest suffix found among losing ends.
+    // Only ends followed by a whole turn are looked at; in a well-formed history those are
+    // all the ends that can match, since every context ends with a small letter.
+    const SharedSuffixes shared(s);
     std::size_t longest = 0;
     std::size_t longestLoss = 0;
     for (std::size_t e = 1; e + 2 <= n; ++e) {
-        std::size_t len = 0;
-        while (len < e && s[e - 1 - len] == s[n - 1 - len])
-            ++len;
-        shared.push_back(len);
-        longest = std::max(longest, len);
+        longest = std::max(longest, shared.at(e));
         if (Lost(k, s[e], s[e + 1]))
-            longestLoss = std::max(longestLoss, len);
+            longestLoss = std::max(longestLoss, shared.at(e));
     }
 
     ContextStats stats;
     for (std::size_t e = 1; e + 2 <= n; ++e) {
-        const std::size_t len = shared[e - 1];
         const bool oppP = s[e + 1] == 'p';
-        if (longest > 0 && len == longest)
+        if (longest > 0 && shared.at(e) == longest)
             ++(oppP ? stats.CountP : stats.CountF);
-        if (longestLoss > 0 && len >= longestLoss && Lost(k, s[e], s[e + 1]))
+        if (longestLoss > 0 && shared.at(e) == longestLoss && Lost(k, s[e], s[e + 1]))
             ++(oppP ? stats.LossP : stats.LossF);
     }
     return stats;
