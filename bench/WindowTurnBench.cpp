@@ -1,0 +1,81 @@
+// What one turn costs through the window: from a click on Tails to the refreshed display,
+// offscreen, over 10,000 turns. The reference is the same click on a bare button that only
+// rewrites a label, Qt's own floor for a click and a repaint.
+
+#include "MainUnit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kTurns = 10000;
+
+struct Figures {
+    double medianUs;
+    double p99Us;
+};
+
+// Times `turn` once per sample: the click itself, then the events it posts, paint included.
+Figures measure(int samples, const std::function<void()> &turn)
+{
+    std::vector<qint64> ns;
+    ns.reserve(static_cast<std::size_t>(samples));
+    QElapsedTimer clock;
+    for (int i = 0; i < samples; ++i) {
+        clock.start();
+        turn();
+        QCoreApplication::processEvents();
+        ns.push_back(clock.nsecsElapsed());
+    }
+    std::sort(ns.begin(), ns.end());
+    auto at = [&](double q) { return static_cast<double>(ns[static_cast<std::size_t>(q * (samples - 1))]) / 1000.0; };
+    return {at(0.5), at(0.99)};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    TMainForm game;
+    game.show();
+    if (!QTest::qWaitForWindowExposed(&game))
+        return 1;
+    auto *pile = game.findChild<QPushButton *>(QStringLiteral("pile"));
+    auto *newGame = game.findChild<QAction *>(QStringLiteral("Nouvellepartie1"));
+    const Figures turn = measure(kTurns, [&] {
+        if (!pile->isEnabled())
+            newGame->trigger();
+        QTest::mouseClick(pile, Qt::LeftButton);
+    });
+
+    QWidget bare;
+    bare.resize(game.size());
+    auto *button = new QPushButton(QStringLiteral("&Tails"), &bare);
+    auto *label = new QLabel(&bare);
+    label->setGeometry(10, 60, 100, 20);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, label, [&] { label->setText(QString::number(++clicks)); });
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare))
+        return 1;
+    const Figures floor = measure(kTurns, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+
+    std::printf("| %d turns, offscreen | median | 99th percentile |\n|---|---|---|\n", kTurns);
+    std::printf("| a turn in the game window | %.1f us | %.1f us |\n", turn.medianUs, turn.p99Us);
+    std::printf("| a click on a bare button | %.1f us | %.1f us |\n", floor.medianUs, floor.p99Us);
+    std::printf("| ratio | %.1f | %.1f |\n", turn.medianUs / floor.medianUs, turn.p99Us / floor.p99Us);
+    return 0;
+}
