@@ -36,6 +36,14 @@ private slots:
         }
     }
 
+    void altAOpensAndClosesThePanel()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        expectPanel(true);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        expectPanel(false);
+    }
+
     void aboutTwiceLeavesTheFigureAsItWas()
     {
         about();
