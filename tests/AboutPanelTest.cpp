@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include <QStyle>
 #include <QTimer>
 
 class AboutPanelTest : public QObject, public WindowFixture {

@@ -1,4 +1,5 @@
 #include "MainUnit.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,7 +38,8 @@ int main(int argc, char *argv[])
     // The desktop names the program after its entry, whose Name is "Darnow's Quorvish";
     // the display name is left unset so the window's own title stays "A Quorvish".
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVISH_DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVISH_DESKTOP_ID)));
+    // Before it is installed the theme has no icon for it; the coin of the move buttons stands in.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVISH_DESKTOP_ID), drawCoinGlyph()));
 
     TMainForm MainForm;
     const QRect screen = MainForm.screen()->availableGeometry();
