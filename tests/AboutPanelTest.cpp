@@ -37,9 +37,9 @@ private slots:
 
     void altAOpensAndClosesThePanel()
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        pressKey(Qt::AltModifier | Qt::Key_A);
         expectPanel(true);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        pressKey(Qt::AltModifier | Qt::Key_A);
         expectPanel(false);
     }
 
@@ -78,7 +78,7 @@ private slots:
         clickTails(4);
         about();
         if (how == QLatin1String("F2"))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            pressKey(Qt::Key_F2);
         else
             action("Nouvellepartie1")->trigger();
         expectPanel(false);
@@ -104,7 +104,7 @@ private slots:
         if (how == QLatin1String("click"))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
-            QTest::keyClick(QApplication::focusWidget(), how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+            pressKey(how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
         expectPanel(false);
         QCOMPARE(state().MoveCount, 3);
         QCOMPARE(text("Label4"), counter);
@@ -134,7 +134,7 @@ private slots:
         if (shown)
             about();
         get<QWidget>(qPrintable(focus))->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        pressKey(Qt::Key_Return);
         expectPanel(shownAfter);
         QCOMPARE(state().MoveCount, 0);
     }

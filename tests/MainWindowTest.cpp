@@ -4,10 +4,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QTimer>
-
-using quorvish::CoinSide;
 
 class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
@@ -27,14 +24,6 @@ private:
         QVERIFY(state().History[1].empty());
     }
 
-    void pressKey(const QString &key)
-    {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        const QKeySequence sequence(key);
-        const auto combination = sequence[0];
-        QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
-    }
-
 private slots:
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
@@ -51,40 +40,28 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("A Quorvish"));
     }
 
-    void leftClickPlaysOneTurn_data()
+    void clickPlaysOneTurn_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::addColumn<char>("letter");
-        QTest::newRow("Tails") << "pile" << 'P';
-        QTest::newRow("Heads") << "face" << 'F';
+        QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << 'P';
+        QTest::newRow("left on Heads") << "face" << Qt::LeftButton << 'F';
+        QTest::newRow("right on Tails plays Heads") << "pile" << Qt::RightButton << 'F';
+        QTest::newRow("right on Heads plays Tails") << "face" << Qt::RightButton << 'P';
     }
 
-    void leftClickPlaysOneTurn()
+    void clickPlaysOneTurn()
     {
         QFETCH(QString, name);
+        QFETCH(Qt::MouseButton, mouseButton);
         QFETCH(char, letter);
-        QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+        QPushButton *clicked = button(qPrintable(name));
+        QTest::mouseClick(clicked, mouseButton);
+        QCOMPARE(state().MoveCount, 1);
         QCOMPARE(text("Label4"), QStringLiteral("Move : 1"));
         QCOMPARE(QList<QString>({text("Score1"), text("Score2")}).count(QStringLiteral("1")), 1);
         QCOMPARE(state().Score[1] + state().Score[2], 1);
-        QCOMPARE(humanLetter(1), letter);
-    }
-
-    void rightClickPlaysTheOtherSide_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<char>("letter");
-        QTest::newRow("on Tails plays Heads") << "pile" << 'F';
-        QTest::newRow("on Heads plays Tails") << "face" << 'P';
-    }
-
-    void rightClickPlaysTheOtherSide()
-    {
-        QFETCH(QString, name);
-        QFETCH(char, letter);
-        QPushButton *clicked = button(qPrintable(name));
-        QTest::mouseClick(clicked, Qt::RightButton);
-        QCOMPARE(state().MoveCount, 1);
         QCOMPARE(humanLetter(1), letter);
         QCOMPARE(QApplication::focusWidget(), clicked);
     }
@@ -131,9 +108,8 @@ private slots:
     void everyQuickKeyPressPlaysATurn()
     {
         QFETCH(QString, key);
-        const QKeyCombination combination = QKeySequence(key)[0];
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers(), 15);
+            pressKey(QKeySequence(key)[0], 15);
         QCOMPARE(state().MoveCount, 6);
         // Nothing plays later either, as a delayed animated click would.
         QTest::qWait(150);
@@ -281,11 +257,11 @@ private slots:
     void tabMovesBetweenTheMoveButtons()
     {
         QCOMPARE(QApplication::focusWidget(), button("pile"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button("face"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button("pile"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        pressKey(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), button("face"));
     }
 

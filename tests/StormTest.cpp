@@ -24,12 +24,6 @@ private:
         QTest::mouseClick(window->windowHandle(), which, {}, spot);
     }
 
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        QTest::keyClick(focus, key, modifiers);
-    }
-
     void perform(Action what)
     {
         switch (what) {
@@ -37,14 +31,14 @@ private:
         case LeftClickHeads: clickAt(button("face"), Qt::LeftButton); break;
         case RightClickTails: clickAt(button("pile"), Qt::RightButton); break;
         case RightClickHeads: clickAt(button("face"), Qt::RightButton); break;
-        case AltT: key(Qt::Key_T, Qt::AltModifier); break;
-        case AltH: key(Qt::Key_H, Qt::AltModifier); break;
-        case BareT: key(Qt::Key_T); break;
-        case BareH: key(Qt::Key_H); break;
-        case Space: key(Qt::Key_Space); break;
-        case F2: key(Qt::Key_F2); break;
+        case AltT: pressKey(Qt::AltModifier | Qt::Key_T); break;
+        case AltH: pressKey(Qt::AltModifier | Qt::Key_H); break;
+        case BareT: pressKey(Qt::Key_T); break;
+        case BareH: pressKey(Qt::Key_H); break;
+        case Space: pressKey(Qt::Key_Space); break;
+        case F2: pressKey(Qt::Key_F2); break;
         case About: action("Apropos1")->trigger(); break;
-        case AboutByKey: key(Qt::Key_A, Qt::AltModifier); break;
+        case AboutByKey: pressKey(Qt::AltModifier | Qt::Key_A); break;
         case ClickOk: clickAt(button("BitBtn1"), Qt::LeftButton); break;
         case Tick:
             if (get<QTimer>("Timer1")->isActive())

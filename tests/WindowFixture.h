@@ -6,6 +6,8 @@
 #include "MainUnit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +61,16 @@ public:
         QWidget *top = widget->window();
         QTest::mouseMove(top->windowHandle(), widget->mapTo(top, spot));
     }
+
+    // A key pressed as a person presses it: it goes to whatever has the keyboard focus.
+    void pressKey(QKeyCombination key, int delay = -1) const
+    {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers(), delay);
+    }
+
+    /// The same, with the key written as in a menu: "Alt+T", "F2".
+    void pressKey(const QString &key) const { pressKey(QKeySequence(key)[0]); }
 
     void clickTails(int turns)
     {
