@@ -1,6 +1,10 @@
+#include "QuorvishConfig.h"
 #include "WindowFixture.h"
 
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 class AboutPanelTest : public QObject, public WindowFixture {
     Q_OBJECT
@@ -114,29 +118,77 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button("pile"));
     }
 
-    void enterPressesOkOnlyWhileShown_data()
+    // While the panel shows, a key must neither play a move the player cannot see nor
+    // send the keyboard out to the covered buttons.
+    void keysBehindThePanelPlayNothing_data()
     {
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("shownAfter");
-        QTest::newRow("shown, focus on OK") << true << "BitBtn1" << false;
-        QTest::newRow("shown, focus in a score box") << true << "Score1" << false;
-        QTest::newRow("shown, focus on Tails") << true << "pile" << true;
-        QTest::newRow("hidden, focus on Tails") << false << "pile" << false;
-        QTest::newRow("hidden, focus in a score box") << false << "Score2" << false;
+        QTest::newRow("T and H") << "T,H" << true;
+        QTest::newRow("Alt+T and Alt+H") << "Alt+T,Alt+H" << true;
+        QTest::newRow("Tab then T") << "Tab,T" << true;
+        QTest::newRow("Shift+Tab then H") << "Shift+Tab,H" << true;
+        QTest::newRow("Tab then Space") << "Tab,Space" << false;
+        QTest::newRow("Enter") << "Return" << false;
+        QTest::newRow("Escape") << "Esc" << false;
     }
 
-    void enterPressesOkOnlyWhileShown()
+    void keysBehindThePanelPlayNothing()
     {
-        QFETCH(bool, shown);
-        QFETCH(QString, focus);
+        QFETCH(QString, keys);
         QFETCH(bool, shownAfter);
-        if (shown)
-            about();
+        clickTails(2);
+        about();
+        for (const QString &key : keys.split(QLatin1Char(','))) {
+            pressKey(key);
+            if (panel()->isVisible())
+                QCOMPARE(QApplication::focusWidget(), button("BitBtn1"));
+        }
+        expectPanel(shownAfter);
+        QCOMPARE(state().MoveCount, 2);
+    }
+
+    void enterDoesNothingWhileHidden_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("focus on Tails") << "pile";
+        QTest::newRow("focus in a score box") << "Score2";
+    }
+
+    void enterDoesNothingWhileHidden()
+    {
+        QFETCH(QString, focus);
         get<QWidget>(qPrintable(focus))->setFocus();
         pressKey(Qt::Key_Return);
-        expectPanel(shownAfter);
+        expectPanel(false);
         QCOMPARE(state().MoveCount, 0);
+    }
+
+    void closingGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("focusBefore");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("Heads, Escape") << "face" << "Esc" << "face";
+        QTest::newRow("Heads, OK") << "face" << "Space" << "face";
+        QTest::newRow("Heads, About again") << "face" << "Alt+A" << "face";
+        QTest::newRow("Tails, Enter") << "pile" << "Return" << "pile";
+        QTest::newRow("score box, Escape") << "Score1" << "Esc" << "pile";
+    }
+
+    void closingGivesTheKeyboardBack()
+    {
+        QFETCH(QString, focusBefore);
+        QFETCH(QString, close);
+        QFETCH(QString, focusAfter);
+        get<QWidget>(qPrintable(focusBefore))->setFocus();
+        about();
+        QCOMPARE(QApplication::focusWidget(), button("BitBtn1"));
+        pressKey(close);
+        expectPanel(false);
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(qPrintable(focusAfter)));
+        pressKey(Qt::Key_Space);
+        QCOMPARE(state().MoveCount, focusAfter == QLatin1String("Score1") ? 0 : 1);
     }
 
     void hintLineSaysReturnToGameOverOk()
@@ -189,14 +241,39 @@ private slots:
     {
         QCOMPARE(text("Label22"), QStringLiteral("Darnow's Quorvish"));
         QVERIFY(!text("Label24").isEmpty());
-        QVERIFY(text("Label25").contains(QLatin1String("example.org")));
-        QVERIFY(text("Label3").startsWith(QLatin1String("Email : ")));
-        QVERIFY(text("Label3").contains(QLatin1Char('@')));
+        QCOMPARE(text("Label25"), QStringLiteral(QUORVISH_HOMEPAGE));
+        QCOMPARE(text("Label3"), QStringLiteral("Email : " QUORVISH_CONTACT));
+        about();
         QPushButton *ok = button("BitBtn1");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(!ok->icon().isNull());
         QVERIFY(ok->isDefault());
         QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) + 16 + 8 <= ok->width());
+    }
+
+    // The panel's gray is fixed, so its texts must not take a dark scheme's light gray.
+    void textsStayReadableUnderADarkScheme()
+    {
+        closeWindow();
+        const QPalette before = QApplication::palette();
+        QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xD0, 0xD0, 0xD0));
+        dark.setColor(QPalette::Text, QColor(0xD0, 0xD0, 0xD0));
+        QApplication::setPalette(dark);
+        openWindow();
+        about();
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        for (const char *name : {"Label22", "Label24", "Label25", "Label3"}) {
+            QLabel *label = get<QLabel>(name);
+            const double text = luminance(label->palette().color(QPalette::WindowText));
+            const double ground = luminance(label->palette().color(QPalette::Window));
+            const double contrast = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrast)));
+        }
+        QApplication::setPalette(before);
     }
 
     void framesShowTheFigureOnThePanelGray()

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTimer>
 
 class MainWindowTest : public QObject, public WindowFixture {
@@ -94,6 +95,65 @@ private slots:
         QCOMPARE(state().MoveCount, turns);
         if (turns > 0)
             QCOMPARE(humanLetter(1), letter);
+    }
+
+    // A real X server turns a quick second press into a double click; it is a move too.
+    void doublePressPlaysTwice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("right on Tails") << "pile" << Qt::RightButton << "FF";
+        QTest::newRow("right on Heads") << "face" << Qt::RightButton << "PP";
+        QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << "PP";
+    }
+
+    void doublePressPlaysTwice()
+    {
+        QFETCH(QString, name);
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(QString, history);
+        QPushButton *pressed = button(qPrintable(name));
+        const QPoint spot = pressed->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, spot, pressed->mapToGlobal(spot), mouseButton, mouseButton, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, spot, pressed->mapToGlobal(spot), mouseButton, {}, {});
+        QMouseEvent twice(QEvent::MouseButtonDblClick, spot, pressed->mapToGlobal(spot), mouseButton, mouseButton, {});
+        for (QMouseEvent *event : {&press, &release, &twice, &release})
+            QApplication::sendEvent(pressed, event);
+        QCOMPARE(state().MoveCount, 2);
+        QCOMPARE(QString::fromStdString(state().History[1]).remove(QRegularExpression("[pf]")), history);
+    }
+
+    void spacePlaysAtOnceAfterANewGame_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("after the last turn") << 100 << "pile";
+        QTest::newRow("mid-game, from a score box") << 3 << "Score1";
+        QTest::newRow("mid-game, on Heads") << 3 << "face";
+    }
+
+    void spacePlaysAtOnceAfterANewGame()
+    {
+        QFETCH(int, turns);
+        QFETCH(QString, focus);
+        clickTails(turns);
+        get<QWidget>(qPrintable(focus))->setFocus();
+        pressKey(Qt::Key_F2);
+        QVERIFY(QApplication::focusWidget() == button("pile") || QApplication::focusWidget() == button("face"));
+        pressKey(Qt::Key_Space);
+        QCOMPARE(state().MoveCount, 1);
+        if (focus == QLatin1String("face"))
+            QCOMPARE(QApplication::focusWidget(), button("face"));
+    }
+
+    // A screen reader stays on the move button; its description tells the new standing.
+    void moveButtonsDescribeTheStanding()
+    {
+        clickTails(3);
+        const QString expected = QStringLiteral("Human %1, Velmor %2, move 3").arg(state().Score[1]).arg(state().Score[2]);
+        for (const char *name : {"pile", "face"})
+            QCOMPARE(button(name)->accessibleDescription(), expected);
     }
 
     void everyQuickKeyPressPlaysATurn_data()
@@ -252,6 +312,42 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Escape);
         QTRY_VERIFY(!game->isVisible());
         QTRY_COMPARE(hintLine(), QString());
+    }
+
+    // Opening a menu from the keyboard makes the control under the pointer clear the hint
+    // line after the highlighted item has filled it.
+    void hintLineShowsTheItemOpenedFromTheKeyboard()
+    {
+        hover(button("pile"));
+        QTRY_COMPARE(hintLine(), QStringLiteral("play Tails"));
+        pressKey(QStringLiteral("Alt+G"));
+        auto *game = get<QMenu>("Jeu1");
+        QTRY_VERIFY(game->isVisible());
+        QCOMPARE(game->activeAction(), action("Nouvellepartie1"));
+        // The popup takes the pointer, and on a real display the button sees it leave.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button("pile"), &leave);
+        QTRY_COMPARE(hintLine(), QStringLiteral("New game"));
+        QTest::keyClick(game, Qt::Key_Escape);
+    }
+
+    void humanStrategyCaptionFits()
+    {
+        action("Humain1")->trigger();
+        auto *label = get<QLabel>("Label1");
+        QCOMPARE(label->text(), QStringLiteral("Humain :"));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+
+    // The top line is a dark pixel row over a light one, both inside its five-pixel box.
+    void topLineShowsBothShades()
+    {
+        QWidget *line = get<QWidget>("Bevel1");
+        const QImage image = line->grab().toImage();
+        const QPalette &colours = line->palette();
+        const int x = image.width() / 2;
+        QCOMPARE(image.pixelColor(x, 0).rgb(), colours.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixelColor(x, 1).rgb(), colours.color(QPalette::Light).rgb());
     }
 
     void tabMovesBetweenTheMoveButtons()

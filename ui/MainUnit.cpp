@@ -1,6 +1,12 @@
+// The game window: how it is laid out, and the handlers that play a turn from a press
+// on a move button to the refreshed scores.
+
 #include "MainUnit.h"
 
+#include "AboutPanel.h"
 #include "Bevel.h"
+#include "CoinButton.h"
+#include "Controls.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -14,21 +20,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QTimer>
-
-#ifndef QUORVISH_HOMEPAGE
-#define QUORVISH_HOMEPAGE "https://example.org"
-#endif
-#ifndef QUORVISH_CONTACT
-#define QUORVISH_CONTACT "quorvish@example.org"
-#endif
 
 using quorvish::CoinSide;
 
 namespace {
 
-// The game area under the menu bar, and the bars around it.
+// The game area under the menu bar, and the bars around it. The desktop's frame and title
+// bar take the rest of the window's outer 280 x 210, leaving a client area of 274 x 185.
 constexpr int kAreaWidth = 274;
 constexpr int kAreaHeight = 147;
 constexpr int kMenuBarHeight = 19;
@@ -46,39 +45,6 @@ QFont defaultFont()
     return font;
 }
 
-QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
-{
-    QFont font = base;
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Widget>
-Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-// A label grows to the right when its text needs more room than it was laid out with,
-// as labels that size themselves to their caption do.
-void setLabelText(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    const int needed = label->fontMetrics().horizontalAdvance(text);
-    if (needed > label->width())
-        label->resize(needed, label->height());
-}
-
-// A control's hint shows in the hint line only, and a screen reader announces it.
-void setHint(QWidget *widget, const QString &hint)
-{
-    widget->setStatusTip(hint);
-    widget->setAccessibleName(hint);
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -92,7 +58,9 @@ TMainForm::TMainForm(QWidget *parent)
 
     createMenus();
     createGameArea();
-    createAboutPanel();
+    panel_a_propos = new TAboutPanel(gameArea);
+    connect(panel_a_propos->okButton(), &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+    connect(panel_a_propos, &TAboutPanel::closed, this, &TMainForm::homeKeyboard);
     createHintLine();
 
     Timer1 = new QTimer(this);
@@ -103,7 +71,7 @@ TMainForm::TMainForm(QWidget *parent)
     setTabOrder(pile, face);
     setTabOrder(face, Score1);
     setTabOrder(Score1, Score2);
-    setTabOrder(Score2, BitBtn1);
+    setTabOrder(Score2, panel_a_propos->okButton());
 
     FormCreate();
 }
@@ -212,58 +180,17 @@ void TMainForm::createGameArea()
 
     const QIcon coin = drawCoinGlyph();
     auto moveButton = [&](const char *name, int top, const QString &caption, const QString &hint) {
-        auto *button = place(new QPushButton(coin, caption, Panel_choix_humain), name, 6, top, 61, 55);
+        auto *button = place(new TCoinButton(coin, caption, Panel_choix_humain), name, 6, top, 61, 55);
         setHint(button, hint);
         button->setEnabled(false);
-        button->installEventFilter(this);
         return button;
     };
     pile = moveButton("pile", 6, tr("&Tails"), tr("play Tails"));
     face = moveButton("face", 64, tr("&Heads"), tr("play Heads"));
     connect(pile, &QPushButton::clicked, this, &TMainForm::pileClick);
     connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
-}
-
-void TMainForm::createAboutPanel()
-{
-    panel_a_propos = place(new QFrame(gameArea), "panel_a_propos", 0, 6, 272, 135);
-    panel_a_propos->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QPalette gray = panel_a_propos->palette();
-    gray.setColor(QPalette::Window, aboutPanelGray());
-    panel_a_propos->setPalette(gray);
-    panel_a_propos->setAutoFillBackground(true);
-    panel_a_propos->installEventFilter(this);
-
-    Label22 = place(new QLabel(QStringLiteral("Darnow's Quorvish"), panel_a_propos), "Label22", 54, 8, 192, 13);
-    Label22->setFont(sizedFont(font(), 11, true));
-
-    Label24 = place(new QLabel(panel_a_propos), "Label24", 54, 30, 105, 16);
-    Label24->setFont(sizedFont(font(), 13));
-    Label24->setAutoFillBackground(true);
-    setLabelText(Label24, tr("Quorvish team"));
-
-    Label25 = place(new QLabel(panel_a_propos), "Label25", 54, 56, 109, 13);
-    setLabelText(Label25, QStringLiteral(QUORVISH_HOMEPAGE));
-
-    Label3 = place(new QLabel(panel_a_propos), "Label3", 54, 72, 115, 13);
-    setLabelText(Label3, QStringLiteral("Email : ") + QStringLiteral(QUORVISH_CONTACT));
-
-    const qreal ratio = qApp->devicePixelRatio();
-    Image1 = place(new QLabel(panel_a_propos), "Image1", 9, 23, 35, 66);
-    Image1->setPixmap(drawFigure(0, ratio));
-    Image2 = place(new QLabel(panel_a_propos), "Image2", 9, 23, 35, 66);
-    Image2->setPixmap(drawFigure(1, ratio));
-    for (QLabel *frame : {Image1, Image2})
-        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->hide();
-
-    BitBtn1 = place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), panel_a_propos),
-                    "BitBtn1", 202, 100, 55, 25);
-    BitBtn1->setDefault(true);
-    setHint(BitBtn1, tr("return to game"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
-
-    panel_a_propos->hide();
+    connect(pile, &TCoinButton::rightPressed, this, &TMainForm::pileMouseDown);
+    connect(face, &TCoinButton::rightPressed, this, &TMainForm::faceMouseDown);
 }
 
 void TMainForm::createHintLine()
@@ -307,6 +234,7 @@ void TMainForm::Nouvellepartie1Click()
     if (state_.MaxMoves > 0 && Humain1->isChecked()) {
         pile->setEnabled(true);
         face->setEnabled(true);
+        homeKeyboard();
     }
 }
 
@@ -344,6 +272,11 @@ void TMainForm::UpdateDisplay()
     setLabelText(Label4, tr("Move : ") + QString::number(state_.MoveCount));
     Score1->setText(QString::number(state_.Score[1]));
     Score2->setText(QString::number(state_.Score[2]));
+    // A screen reader stays on the move button, and announces its changed description.
+    const QString standing = tr("Human %1, Velmor %2, move %3")
+                                 .arg(state_.Score[1]).arg(state_.Score[2]).arg(state_.MoveCount);
+    pile->setAccessibleDescription(standing);
+    face->setAccessibleDescription(standing);
     if (quorvish::IsGameOver(state_)) {
         pile->setEnabled(false);
         face->setEnabled(false);
@@ -368,6 +301,12 @@ void TMainForm::faceMouseDown()
 
 void TMainForm::DisplayHint(const QString &hint)
 {
+    // While a menu is open its highlighted item has the hint line, even when the control
+    // the pointer leaves as the menu opens clears it afterwards.
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menu->activeAction()) {
+        hintPanel->setText(menu->activeAction()->statusTip());
+        return;
+    }
     hintPanel->setText(hint);
 }
 
@@ -382,7 +321,7 @@ void TMainForm::Humain1Click()
 {
     mazmenujoueur1();
     Humain1->setChecked(true);
-    Label1->setText(tr("Humain :"));
+    setLabelText(Label1, tr("Humain :"));
     Panel_choix_humain->show();
 }
 
@@ -416,9 +355,19 @@ void TMainForm::BitBtn1Click()
 
 void TMainForm::Timer1Timer()
 {
+    QLabel *Image1 = panel_a_propos->firstFrame();
+    QLabel *Image2 = panel_a_propos->secondFrame();
     const bool firstShown = !Image1->isHidden();
     Image1->setVisible(!firstShown);
     Image2->setVisible(firstShown);
+}
+
+// The disabled buttons of a finished game drop the keyboard; a new game gives it back
+// to Tails, so that Space plays at once.
+void TMainForm::homeKeyboard()
+{
+    if (!pile->hasFocus() && !face->hasFocus() && panel_a_propos->isHidden())
+        pile->setFocus();
 }
 
 bool TMainForm::event(QEvent *event)
@@ -428,35 +377,6 @@ bool TMainForm::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == pile || watched == face) {
-        auto *button = static_cast<QPushButton *>(watched);
-        if (!button->isEnabled())
-            return false;
-        // The button's own mnemonic animates a 100 ms click and folds presses that come
-        // faster into one; clicking at once plays one turn for every press.
-        if (event->type() == QEvent::Shortcut) {
-            button->click();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            button == pile ? pileMouseDown() : faceMouseDown();
-            return true;
-        }
-    } else if (watched == panel_a_propos) {
-        // The panel hides the move buttons, so while it shows, the keyboard is its OK's.
-        if (event->type() == QEvent::Show) {
-            focusBeforeAbout_ = QApplication::focusWidget();
-            BitBtn1->setFocus();
-        } else if (event->type() == QEvent::Hide && focusBeforeAbout_ && focusBeforeAbout_->isEnabled()) {
-            focusBeforeAbout_->setFocus();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent *event)
@@ -472,11 +392,6 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
             face->click();
             return;
         }
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !panel_a_propos->isHidden()
-        && !qobject_cast<QAbstractButton *>(QApplication::focusWidget())) {
-        BitBtn1->click();
-        return;
     }
     QMainWindow::keyPressEvent(event);
 }

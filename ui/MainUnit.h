@@ -1,19 +1,20 @@
 #pragma once
 
+// The game's window: its controls, menus and handlers, which play the turns through the engine.
+
 #include "Declarations.h"
 #include "VelmorUnit.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTimer;
+class TAboutPanel;
 class TBevel;
+class TCoinButton;
 
 /// The game's one window: the scores, the counter, the move buttons, the menus and the hint line.
 class TMainForm : public QMainWindow {
@@ -38,13 +39,11 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createMenus();
     void createGameArea();
-    void createAboutPanel();
     void createHintLine();
 
     void FormCreate();
@@ -55,6 +54,7 @@ private:
     void DisplayHint(const QString &hint);
     void mazmenujoueur1();
     void mazmenujoueur2();
+    void homeKeyboard();
 
     quorvish::GameState state_;
     quorvish::RandomSource random_;
@@ -76,20 +76,10 @@ private:
     QLabel *Label4 = nullptr;
     QLabel *Image3 = nullptr;
     QFrame *Panel_choix_humain = nullptr;
-    QPushButton *pile = nullptr;
-    QPushButton *face = nullptr;
+    TCoinButton *pile = nullptr;
+    TCoinButton *face = nullptr;
     QLabel *hintPanel = nullptr;
 
-    QFrame *panel_a_propos = nullptr;
-    QLabel *Label22 = nullptr;
-    QLabel *Label24 = nullptr;
-    QLabel *Label25 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
-
-    // Where the keyboard focus was before the about panel took it.
-    QPointer<QWidget> focusBeforeAbout_;
 };

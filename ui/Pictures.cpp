@@ -112,6 +112,11 @@ QColor aboutPanelGray()
     return QColor(0xA0, 0xA0, 0xA4);
 }
 
+QColor aboutPanelText()
+{
+    return QColor(Qt::black);
+}
+
 QIcon drawCoinGlyph()
 {
     QIcon icon;

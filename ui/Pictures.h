@@ -14,3 +14,6 @@ QPixmap drawFigure(int pose, qreal devicePixelRatio);
 
 /// The gray of the about panel and of the figure's ground.
 QColor aboutPanelGray();
+
+/// The colour of the about panel's texts, dark enough to read on its gray.
+QColor aboutPanelText();

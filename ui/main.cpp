@@ -1,5 +1,6 @@
 #include "MainUnit.h"
 #include "Pictures.h"
+#include "QuorvishConfig.h"
 
 #include <QApplication>
 #include <QScreen>

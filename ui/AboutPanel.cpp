@@ -1,0 +1,99 @@
+#include "AboutPanel.h"
+
+#include "Controls.h"
+#include "Pictures.h"
+#include "QuorvishConfig.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+
+TAboutPanel::TAboutPanel(QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("panel_a_propos"));
+    resize(272, 135);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The panel's gray is fixed, so its texts take a colour chosen for that gray rather
+    // than the desktop's, which under a dark scheme is a light gray that can barely be read.
+    QPalette gray = palette();
+    gray.setColor(QPalette::Window, aboutPanelGray());
+    gray.setColor(QPalette::WindowText, aboutPanelText());
+    setPalette(gray);
+    setAutoFillBackground(true);
+
+    Label22 = place(new QLabel(QStringLiteral("Darnow's Quorvish"), this), "Label22", 54, 8, 192, 13);
+    Label22->setFont(sizedFont(font(), 11, true));
+
+    Label24 = place(new QLabel(this), "Label24", 54, 30, 105, 16);
+    Label24->setFont(sizedFont(font(), 13));
+    Label24->setAutoFillBackground(true);
+    setLabelText(Label24, tr("Quorvish team"));
+
+    Label25 = place(new QLabel(this), "Label25", 54, 56, 109, 13);
+    setLabelText(Label25, QStringLiteral(QUORVISH_HOMEPAGE));
+
+    Label3 = place(new QLabel(this), "Label3", 54, 72, 115, 13);
+    setLabelText(Label3, QStringLiteral("Email : ") + QStringLiteral(QUORVISH_CONTACT));
+
+    const qreal ratio = qApp->devicePixelRatio();
+    Image1 = place(new QLabel(this), "Image1", 9, 23, 35, 66);
+    Image1->setPixmap(drawFigure(0, ratio));
+    Image2 = place(new QLabel(this), "Image2", 9, 23, 35, 66);
+    Image2->setPixmap(drawFigure(1, ratio));
+    for (QLabel *frame : {Image1, Image2})
+        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->hide();
+
+    BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", 202, 100, 55, 25);
+    BitBtn1->setDefault(true);
+    setHint(BitBtn1, tr("return to game"));
+
+    hide();
+}
+
+void TAboutPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // Looking up the style's icon costs a read of the icon theme; most games never open the panel.
+    if (BitBtn1->icon().isNull())
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    QWidget *focus = QApplication::focusWidget();
+    if (!isAncestorOf(focus))
+        focusBefore_ = focus;
+    BitBtn1->setFocus();
+}
+
+void TAboutPanel::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    // Only the panel's own hiding gives the keyboard back, not the window's minimising or closing.
+    if (!isHidden())
+        return;
+    if (focusBefore_ && focusBefore_->isEnabled() && focusBefore_->isVisible())
+        focusBefore_->setFocus();
+    focusBefore_ = nullptr;
+    emit closed();
+}
+
+void TAboutPanel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        BitBtn1->click();
+        break;
+    default:
+        break;
+    }
+    // No key goes on to the window behind, where letters would play moves the player cannot see.
+    event->accept();
+}
+
+bool TAboutPanel::focusNextPrevChild(bool)
+{
+    BitBtn1->setFocus(Qt::TabFocusReason);
+    return true;
+}

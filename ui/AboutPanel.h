@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+/// The about panel over the game area: credits, a waving figure and OK. While it shows,
+/// the keyboard is its own.
+class TAboutPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TAboutPanel(QWidget *parent);
+
+    /// The OK button, `BitBtn1`.
+    QPushButton *okButton() const { return BitBtn1; }
+    /// The figure's first frame, `Image1`, shown at start.
+    QLabel *firstFrame() const { return Image1; }
+    /// The figure's second frame, `Image2`.
+    QLabel *secondFrame() const { return Image2; }
+
+signals:
+    /// The panel was hidden and gave the keyboard back.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QLabel *Label22 = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *Label25 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+
+    // Where the keyboard was before the panel took it.
+    QPointer<QWidget> focusBefore_;
+};

@@ -1,0 +1,44 @@
+#include "CoinButton.h"
+
+#include <QMouseEvent>
+
+TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent)
+    : QPushButton(coin, caption, parent)
+{
+}
+
+bool TCoinButton::event(QEvent *event)
+{
+    // QPushButton's own mnemonic animates a 100 ms click and folds faster presses into
+    // one; clicking at once plays a move for every press. A button hidden under the
+    // about panel is out of the player's sight and does not answer.
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled() && !coveredByAnotherControl())
+            click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void TCoinButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        if (isEnabled())
+            emit rightPressed();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+// A real X server delivers a second press within the double-click interval as a double
+// click, not as a press; without this a quick second right click would be lost.
+void TCoinButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+bool TCoinButton::coveredByAnotherControl() const
+{
+    const QWidget *top = window();
+    return top->childAt(mapTo(top, rect().center())) != this;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+
+/// A move button: every press of its accelerator or of the right mouse button is one move.
+class TCoinButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent);
+
+signals:
+    /// The right mouse button went down on the enabled button, singly or as a double press.
+    void rightPressed();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool coveredByAnotherControl() const;
+};

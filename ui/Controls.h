@@ -1,0 +1,43 @@
+#pragma once
+
+// Small helpers that place and caption the window's controls the same way everywhere.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QString>
+
+/// The font `base` at a character height of `pixelHeight` pixels.
+inline QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
+{
+    QFont font = base;
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+/// Names the control and gives it its place in its parent.
+template <typename Widget>
+Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+/// Sets a label's caption; the label grows to the right when its text needs more room
+/// than it was laid out with, as labels that size themselves to their caption do.
+inline void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (needed > label->width())
+        label->resize(needed, label->height());
+}
+
+/// A control's hint shows in the hint line only, and a screen reader announces it.
+inline void setHint(QWidget *widget, const QString &hint)
+{
+    widget->setStatusTip(hint);
+    widget->setAccessibleName(hint);
+}
