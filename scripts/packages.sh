@@ -19,4 +19,5 @@ ensure_packages() {
 
 # What building the game needs, and what its tests need on top.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils valgrind)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils valgrind
+    dbus python3-pyatspi at-spi2-core)

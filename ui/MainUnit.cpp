@@ -8,6 +8,7 @@
 #include "CoinButton.h"
 #include "Controls.h"
 #include "Pictures.h"
+#include "ScoreBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,8 +158,7 @@ void TMainForm::createGameArea()
     Label2->setFont(sizedFont(font(), 19));
 
     auto scoreBox = [this](const char *name, int left, int top, const QString &hint) {
-        auto *box = place(new QLineEdit(gameArea), name, left, top, 77, 32);
-        box->setReadOnly(true);
+        auto *box = place(new TScoreBox(gameArea), name, left, top, 77, 32);
         box->setFocusPolicy(Qt::ClickFocus);
         box->setFont(sizedFont(font(), 21, true));
         setHint(box, hint);

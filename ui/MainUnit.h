@@ -10,11 +10,11 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QTimer;
 class TAboutPanel;
 class TBevel;
 class TCoinButton;
+class TScoreBox;
 
 /// The game's one window: the scores, the counter, the move buttons, the menus and the hint line.
 class TMainForm : public QMainWindow {
@@ -71,8 +71,8 @@ private:
     TBevel *Bevel4 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
-    QLineEdit *Score1 = nullptr;
-    QLineEdit *Score2 = nullptr;
+    TScoreBox *Score1 = nullptr;
+    TScoreBox *Score2 = nullptr;
     QLabel *Label4 = nullptr;
     QLabel *Image3 = nullptr;
     QFrame *Panel_choix_humain = nullptr;

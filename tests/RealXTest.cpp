@@ -1,0 +1,162 @@
+#include "WindowFixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+// The window on a real X server, driven by xdotool through the XTEST extension: input
+// arrives as a player's does, quick second presses as double clicks, keys through the
+// server's keyboard focus. Every burst must play exactly one move per press.
+class RealXTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private:
+    // Runs xdotool and keeps the window handling its events while it types and clicks.
+    void xdotool(const QStringList &args)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), args);
+        QVERIFY2(tool.waitForStarted(), "xdotool did not start");
+        while (tool.state() != QProcess::NotRunning)
+            QTest::qWait(5);
+        QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+                 qPrintable(QString::fromLocal8Bit(tool.readAllStandardError())));
+    }
+
+    void pointAt(const char *name)
+    {
+        QWidget *control = get<QWidget>(name);
+        const QPoint spot = control->mapTo(window.get(), control->rect().center());
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                 QString::number(window->winId()), QString::number(spot.x()), QString::number(spot.y())});
+    }
+
+    // The human's sides so far, one capital letter a turn.
+    QString humanSides() const
+    {
+        return QString::fromStdString(state().History[1]).remove(QRegularExpression(QStringLiteral("[pf]")));
+    }
+
+    // Waits for the expected count, then a while longer, so that a late extra turn shows too.
+    void expectMoves(int count)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(state().MoveCount, count, 5000);
+        QTest::qWait(300);
+        QCOMPARE(state().MoveCount, count);
+    }
+
+    static QStringList repeated(const QString &key, int times)
+    {
+        QStringList keys;
+        for (int i = 0; i < times; ++i)
+            keys << key;
+        return keys;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs the xcb platform on an X server");
+    }
+
+    void init()
+    {
+        openWindow();
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+    }
+
+    void cleanup() { closeWindow(); }
+
+    void everyClickOfABurstIsAMove_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mouseButton");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QChar>("side");
+        // The X server reports every second press of these bursts as a double click.
+        QTest::newRow("right on Tails, 100 ms") << "pile" << 3 << 20 << 100 << QChar('F');
+        QTest::newRow("right on Heads, 60 ms") << "face" << 3 << 15 << 60 << QChar('P');
+        QTest::newRow("left on Tails, 60 ms") << "pile" << 1 << 15 << 60 << QChar('P');
+        QTest::newRow("left on Heads, 100 ms") << "face" << 1 << 20 << 100 << QChar('F');
+    }
+
+    void everyClickOfABurstIsAMove()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, mouseButton);
+        QFETCH(int, clicks);
+        QFETCH(int, delayMs);
+        QFETCH(QChar, side);
+        pointAt(qPrintable(name));
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks),
+                 QStringLiteral("--delay"), QString::number(delayMs), QString::number(mouseButton)});
+        expectMoves(clicks);
+        QCOMPARE(humanSides(), QString(clicks, side));
+    }
+
+    void everyQuickAcceleratorIsAMove()
+    {
+        xdotool(QStringList({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("1")})
+                + repeated(QStringLiteral("alt+t"), 37));
+        expectMoves(37);
+        QCOMPARE(humanSides(), QString(37, QChar('P')));
+    }
+
+    void spacePlaysRightAfterANewGame()
+    {
+        clickTails(100);
+        QVERIFY(!button("pile")->isEnabled());
+        xdotool({QStringLiteral("key"), QStringLiteral("F2"), QStringLiteral("space")});
+        expectMoves(1);
+        QCOMPARE(humanSides(), QStringLiteral("P"));
+    }
+
+    void keysBehindTheAboutPanelPlayNothing()
+    {
+        clickTails(2);
+        button("face")->setFocus();
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+a")});
+        QTRY_VERIFY(get<QWidget>("panel_a_propos")->isVisible());
+        xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("t"),
+                 QStringLiteral("h"), QStringLiteral("alt+t"), QStringLiteral("alt+h"), QStringLiteral("Tab"),
+                 QStringLiteral("t")});
+        expectMoves(2);
+        QVERIFY(get<QWidget>("panel_a_propos")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button("BitBtn1"));
+
+        // Space presses OK, and the keyboard goes back to the button that had it.
+        xdotool({QStringLiteral("key"), QStringLiteral("space")});
+        QTRY_VERIFY(get<QWidget>("panel_a_propos")->isHidden());
+        expectMoves(2);
+        QCOMPARE(QApplication::focusWidget(), button("face"));
+    }
+
+    void escapeClosesTheAboutPanel_data()
+    {
+        QTest::addColumn<QString>("focusBefore");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::addColumn<QString>("sides");
+        QTest::newRow("from Heads") << "face" << "face" << "F";
+        QTest::newRow("from a score box") << "Score2" << "pile" << "P";
+    }
+
+    void escapeClosesTheAboutPanel()
+    {
+        QFETCH(QString, focusBefore);
+        QFETCH(QString, focusAfter);
+        QFETCH(QString, sides);
+        get<QWidget>(qPrintable(focusBefore))->setFocus();
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+a")});
+        QTRY_VERIFY(get<QWidget>("panel_a_propos")->isVisible());
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY(get<QWidget>("panel_a_propos")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(qPrintable(focusAfter)));
+        xdotool({QStringLiteral("key"), QStringLiteral("space")});
+        expectMoves(1);
+        QCOMPARE(humanSides(), sides);
+    }
+};
+
+QTEST_MAIN(RealXTest)
+#include "RealXTest.moc"
