@@ -80,9 +80,7 @@ void wholeGame(benchmark::State &bench)
         NewGame(state);
         while (!IsGameOver(state)) {
             state.Choice[1] = human() % 2 ? CoinSide::Face : CoinSide::Pile;
-            Predict(state, 2, random);
-            state.Moves = state.Choice;
-            PlayTurn(state);
+            PlayVelmorTurn(state, random);
         }
         benchmark::DoNotOptimize(state.Score[2]);
     }

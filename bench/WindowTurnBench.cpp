@@ -25,12 +25,17 @@ struct Figures {
 };
 
 // Times `turn` once per sample: the click itself, then the events it posts, paint included.
-Figures measure(int samples, const std::function<void()> &turn)
+// `prepare` runs before each sample, untimed, with its own events handled.
+Figures measure(int samples, const std::function<void()> &turn, const std::function<void()> &prepare = {})
 {
     std::vector<qint64> ns;
     ns.reserve(static_cast<std::size_t>(samples));
     QElapsedTimer clock;
     for (int i = 0; i < samples; ++i) {
+        if (prepare) {
+            prepare();
+            QCoreApplication::processEvents();
+        }
         clock.start();
         turn();
         QCoreApplication::processEvents();
@@ -55,10 +60,10 @@ int main(int argc, char **argv)
         return 1;
     auto *pile = game.findChild<QPushButton *>(QStringLiteral("pile"));
     auto *newGame = game.findChild<QAction *>(QStringLiteral("Nouvellepartie1"));
-    const Figures turn = measure(kTurns, [&] {
+    // A new game repaints the whole window; it is not a turn, so it happens between samples.
+    const Figures turn = measure(kTurns, [&] { QTest::mouseClick(pile, Qt::LeftButton); }, [&] {
         if (!pile->isEnabled())
             newGame->trigger();
-        QTest::mouseClick(pile, Qt::LeftButton);
     });
 
     QWidget bare;

@@ -137,4 +137,13 @@ void Predict(GameState &state, PlayerIndex k, RandomSource &random)
     state.Choice[k] = playPile ? CoinSide::Pile : CoinSide::Face;
 }
 
+void PlayVelmorTurn(GameState &state, RandomSource &random)
+{
+    // Velmor predicts before the human's side enters any history.
+    Predict(state, 2, random);
+    state.Moves[2] = state.Choice[2];
+    state.Moves[1] = state.Choice[1];
+    PlayTurn(state);
+}
+
 } // namespace quorvish

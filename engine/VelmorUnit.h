@@ -50,4 +50,8 @@ void RandomChoice(GameState &state, PlayerIndex k, RandomSource &random);
 /// Sets Choice[k] to the side Velmor plays for player k, from History[k] alone.
 void Predict(GameState &state, PlayerIndex k, RandomSource &random);
 
+/// Plays the turn against the human's Choice[1]: Velmor picks player 2's side, both
+/// choices become the Moves, and the turn is scored and recorded.
+void PlayVelmorTurn(GameState &state, RandomSource &random);
+
 } // namespace quorvish

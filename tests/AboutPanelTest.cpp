@@ -221,6 +221,7 @@ private slots:
         QFETCH(QRect, place);
         QFETCH(int, fontHeight);
         QFETCH(bool, bold);
+        about();
         QWidget *control = get<QWidget>(qPrintable(name));
         QCOMPARE(control->parentWidget(), panel());
         QCOMPARE(control->pos(), place.topLeft());
@@ -239,11 +240,11 @@ private slots:
 
     void textsCreditTheProject()
     {
+        about();
         QCOMPARE(text("Label22"), QStringLiteral("Darnow's Quorvish"));
         QVERIFY(!text("Label24").isEmpty());
         QCOMPARE(text("Label25"), QStringLiteral(QUORVISH_HOMEPAGE));
         QCOMPARE(text("Label3"), QStringLiteral("Email : " QUORVISH_CONTACT));
-        about();
         QPushButton *ok = button("BitBtn1");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(!ok->icon().isNull());
@@ -278,6 +279,7 @@ private slots:
 
     void framesShowTheFigureOnThePanelGray()
     {
+        about();
         const QColor gray = panel()->palette().color(QPalette::Window);
         for (const char *name : {"Image1", "Image2"}) {
             const QImage frame = get<QLabel>(name)->pixmap().toImage();

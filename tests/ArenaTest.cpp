@@ -5,12 +5,6 @@
 namespace quorvish::arena {
 namespace {
 
-const Model &model(const char *name)
-{
-    const Model *found = FindModel(name);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-}
 
 struct Expectation {
     const char *model;
@@ -25,7 +19,9 @@ class ArenaTest : public testing::TestWithParam<Expectation> {};
 TEST_P(ArenaTest, VelmorScoresAsExpected)
 {
     const Expectation &e = GetParam();
-    const Result result = RunGames(model(e.model), e.games, 7);
+    const Model *model = FindModel(e.model);
+    ASSERT_NE(model, nullptr) << e.model;
+    const Result result = RunGames(*model, e.games, 7);
     EXPECT_EQ(result.games, e.games);
     EXPECT_GE(result.winRate, e.low);
     EXPECT_LE(result.winRate, e.high);

@@ -123,12 +123,28 @@ TEST(GameState, NewGameMidGameForgetsEverything)
     GameState fresh = FreshGame();
     RandomSource a(99), b(99);
     for (int turn = 0; turn < 20; ++turn) {
-        Predict(state, 2, a);
-        Predict(fresh, 2, b);
-        ASSERT_EQ(state.Choice[2], fresh.Choice[2]) << "turn " << turn;
-        Play(state, turn % 2 ? F : P, state.Choice[2]);
-        Play(fresh, turn % 2 ? F : P, fresh.Choice[2]);
+        state.Choice[1] = fresh.Choice[1] = turn % 2 ? F : P;
+        PlayVelmorTurn(state, a);
+        PlayVelmorTurn(fresh, b);
+        ASSERT_EQ(state.History[2], fresh.History[2]) << "turn " << turn;
     }
+}
+
+// Velmor's side comes from its history alone; the human's side is the one standing in Choice[1].
+TEST(VelmorTurn, PlaysThePredictionAgainstTheHumansChoice)
+{
+    GameState state = FreshGame();
+    Play(state, P, P);
+    Play(state, P, P);
+    RandomSource random(5);
+    state.Choice[1] = F;
+    PlayVelmorTurn(state, random);
+    EXPECT_EQ(state.MoveCount, 3);
+    EXPECT_EQ(state.Score[1], 1);
+    EXPECT_EQ(state.History[1], "PpPpFp");
+    EXPECT_EQ(state.History[2], "PpPpPf");
+    EXPECT_EQ(state.Moves[1], F);
+    EXPECT_EQ(state.Moves[2], P);
 }
 
 #ifndef NDEBUG

@@ -106,12 +106,8 @@ int PlayGame(Strategy strategy, std::uint64_t velmorSeed, std::uint64_t modelSee
     NewGame(state);
     while (!IsGameOver(state)) {
         // Each side decides from what has been played, never from the other's choice.
-        const CoinSide human = strategy(state, opponent);
-        Predict(state, 2, velmor);
-        state.Choice[1] = human;
-        state.Moves[2] = state.Choice[2];
-        state.Moves[1] = state.Choice[1];
-        PlayTurn(state);
+        state.Choice[1] = strategy(state, opponent);
+        PlayVelmorTurn(state, velmor);
     }
     return state.Score[2];
 }

@@ -23,6 +23,19 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     setPalette(gray);
     setAutoFillBackground(true);
 
+    BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", 202, 100, 55, 25);
+    BitBtn1->setDefault(true);
+    setHint(BitBtn1, tr("return to game"));
+
+    hide();
+}
+
+// The credits' fonts, the figure and the style's OK icon (a read of the icon theme) cost
+// time at start, and most games never open the panel: they are made when it first shows.
+void TAboutPanel::ensureContents()
+{
+    if (Label22)
+        return;
     Label22 = place(new QLabel(QStringLiteral("Darnow's Quorvish"), this), "Label22", 54, 8, 192, 13);
     Label22->setFont(sizedFont(font(), 11, true));
 
@@ -46,19 +59,17 @@ TAboutPanel::TAboutPanel(QWidget *parent)
         frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->hide();
 
-    BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", 202, 100, 55, 25);
-    BitBtn1->setDefault(true);
-    setHint(BitBtn1, tr("return to game"));
-
-    hide();
+    for (QWidget *content : {static_cast<QWidget *>(Label22), static_cast<QWidget *>(Label24),
+                             static_cast<QWidget *>(Label25), static_cast<QWidget *>(Label3),
+                             static_cast<QWidget *>(Image1)})
+        content->show();
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 }
 
 void TAboutPanel::showEvent(QShowEvent *event)
 {
+    ensureContents();
     QFrame::showEvent(event);
-    // Looking up the style's icon costs a read of the icon theme; most games never open the panel.
-    if (BitBtn1->icon().isNull())
-        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     QWidget *focus = QApplication::focusWidget();
     if (!isAncestorOf(focus))
         focusBefore_ = focus;

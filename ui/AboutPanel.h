@@ -17,9 +17,17 @@ public:
     /// The OK button, `BitBtn1`.
     QPushButton *okButton() const { return BitBtn1; }
     /// The figure's first frame, `Image1`, shown at start.
-    QLabel *firstFrame() const { return Image1; }
+    QLabel *firstFrame()
+    {
+        ensureContents();
+        return Image1;
+    }
     /// The figure's second frame, `Image2`.
-    QLabel *secondFrame() const { return Image2; }
+    QLabel *secondFrame()
+    {
+        ensureContents();
+        return Image2;
+    }
 
 signals:
     /// The panel was hidden and gave the keyboard back.
@@ -32,6 +40,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void ensureContents();
+
     QLabel *Label22 = nullptr;
     QLabel *Label24 = nullptr;
     QLabel *Label25 = nullptr;

@@ -259,11 +259,7 @@ void TMainForm::HumanMoved()
 {
     if (state_.MoveCount >= state_.MaxMoves || !VELMOR2->isChecked())
         return;
-    // Velmor predicts before the human's side enters any history.
-    quorvish::Predict(state_, 2, random_);
-    state_.Moves[2] = state_.Choice[2];
-    state_.Moves[1] = state_.Choice[1];
-    quorvish::PlayTurn(state_);
+    quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
 }
 

@@ -1,5 +1,9 @@
 #include "Pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -105,7 +109,56 @@ void paintFigure(QPainter &p, int pose)
     p.drawRoundedRect(QRectF(18 + shift, 58, 7, 4), 1.5, 1.5);
 }
 
+// The coin at any size, painted when a size is asked for: a desktop may want it from 16 to
+// 256 pixels, and drawing every one of them up front would slow the start.
+class CoinIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+        paintCoin(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        // A disabled button shows its coin greyed, as the style greys any icon.
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QIconEngine *clone() const override { return new CoinIconEngine; }
+};
+
 } // namespace
+
+QList<int> coinIconSizes()
+{
+    return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+QIcon drawCoinIcon()
+{
+    return QIcon(new CoinIconEngine);
+}
 
 QColor aboutPanelGray()
 {
@@ -119,10 +172,7 @@ QColor aboutPanelText()
 
 QIcon drawCoinGlyph()
 {
-    QIcon icon;
-    for (qreal ratio : {1.0, 2.0, 3.0})
-        icon.addPixmap(paintPixmap(QSize(16, 16), ratio, Qt::transparent, paintCoin));
-    return icon;
+    return drawCoinIcon();
 }
 
 QPixmap drawLineDrawing(qreal devicePixelRatio)

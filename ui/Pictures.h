@@ -6,6 +6,12 @@
 /// The coin on the move buttons: a 16 x 16 yellow coin on a transparent ground.
 QIcon drawCoinGlyph();
 
+/// The coin as the program's icon, drawn afresh at any size asked for.
+QIcon drawCoinIcon();
+
+/// The sizes, in pixels, at which the program's icon is offered to the desktop.
+QList<int> coinIconSizes();
+
 /// The 60 x 60 line drawing beside the counter: black lines, transparent where it is white.
 QPixmap drawLineDrawing(qreal devicePixelRatio);
 

@@ -1,9 +1,7 @@
 #include "MainUnit.h"
-#include "Pictures.h"
-#include "QuorvishConfig.h"
+#include "Startup.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,15 +34,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    // The desktop names the program after its entry, whose Name is "Darnow's Quorvish";
-    // the display name is left unset so the window's own title stays "A Quorvish".
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVISH_DESKTOP_ID));
-    // Before it is installed the theme has no icon for it; the coin of the move buttons stands in.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVISH_DESKTOP_ID), drawCoinGlyph()));
-
+    prepareApplication();
     TMainForm MainForm;
-    const QRect screen = MainForm.screen()->availableGeometry();
-    MainForm.move(screen.center() - MainForm.rect().center());
-    MainForm.show();
+    showCentred(MainForm);
     return app.exec();
 }

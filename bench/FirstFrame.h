@@ -1,0 +1,49 @@
+#pragma once
+
+// Shared by the two programs the start-up benchmark runs: once the window's first frame
+// is on screen, each prints the monotonic clock and its peak memory, and ends.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget &window)
+        : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    // A widget window paints and flushes its backing store while it handles its expose,
+    // so a call queued from there runs once the frame is out.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+            QTimer::singleShot(0, [] { report(); });
+        return false;
+    }
+
+private:
+    static void report()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    QWidget &window_;
+};
