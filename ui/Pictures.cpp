@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QStyle>
 #include <QStyleOption>
@@ -123,8 +124,12 @@ public:
         painter->restore();
     }
 
+    // A button repaints its coin at every press, so each size is drawn once and kept.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
+            return *kept;
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         {
@@ -135,8 +140,9 @@ public:
         if (mode == QIcon::Disabled) {
             QStyleOption option;
             option.palette = QApplication::palette();
-            return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
         }
+        drawn_.insert(key, pixmap);
         return pixmap;
     }
 
@@ -146,6 +152,9 @@ public:
     }
 
     QIconEngine *clone() const override { return new CoinIconEngine; }
+
+private:
+    QHash<QString, QPixmap> drawn_;
 };
 
 } // namespace
