@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Where no display can be opened the game ends with status 1 and one line saying what
+# failed, never Qt's abort and its page of advice.
+# Usage: DisplayFailureTest.sh path/to/quorvish
+set -uo pipefail
+game=$1
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+status=0
+check() {
+    local name=$1
+    shift
+    local errors
+    errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$@" "$game" 2>&1 >/dev/null)
+    local code=$?
+    local lines
+    lines=$(printf '%s\n' "$errors" | grep -c .)
+    if [ $code -ne 1 ] || [ "$lines" -ne 1 ] || [[ "$errors" != quorvish:* ]]; then
+        echo "FAIL: $name: status $code, said: $errors" >&2
+        status=1
+    else
+        echo "ok: $name: $errors"
+    fi
+}
+check "no display"
+check "a display with no server" DISPLAY=:97
+check "an unknown platform" QT_QPA_PLATFORM=bogus
+check "Wayland with no compositor" QT_QPA_PLATFORM=wayland
+exit $status
