@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTimer>
 
 class MainWindowTest : public QObject, public WindowFixture {
@@ -121,7 +120,7 @@ private slots:
         for (QMouseEvent *event : {&press, &release, &twice, &release})
             QApplication::sendEvent(pressed, event);
         QCOMPARE(state().MoveCount, 2);
-        QCOMPARE(QString::fromStdString(state().History[1]).remove(QRegularExpression("[pf]")), history);
+        QCOMPARE(humanSides(), history);
     }
 
     void spacePlaysAtOnceAfterANewGame_data()

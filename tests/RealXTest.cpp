@@ -1,7 +1,6 @@
 #include "WindowFixture.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 
 // The window on a real X server, driven by xdotool through the XTEST extension: input
 // arrives as a player's does, quick second presses as double clicks, keys through the
@@ -28,12 +27,6 @@ private:
         const QPoint spot = control->mapTo(window.get(), control->rect().center());
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                  QString::number(window->winId()), QString::number(spot.x()), QString::number(spot.y())});
-    }
-
-    // The human's sides so far, one capital letter a turn.
-    QString humanSides() const
-    {
-        return QString::fromStdString(state().History[1]).remove(QRegularExpression(QStringLiteral("[pf]")));
     }
 
     // Waits for the expected count, then a while longer, so that a late extra turn shows too.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 
@@ -51,6 +52,12 @@ public:
     QString hintLine() const { return get<QStatusBar>("StatusBar1")->findChild<QLabel *>()->text(); }
 
     const quorvish::GameState &state() const { return window->state(); }
+
+    /// The human's sides so far, one capital letter a turn.
+    QString humanSides() const
+    {
+        return QString::fromStdString(state().History[1]).remove(QRegularExpression(QStringLiteral("[pf]")));
+    }
 
     // Moves the pointer through the widget's window, as a real pointer would, so that the
     // widgets under it see it enter and move. The default spot is the widget's centre.

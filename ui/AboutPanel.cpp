@@ -57,12 +57,10 @@ void TAboutPanel::ensureContents()
     Image2->setPixmap(drawFigure(1, ratio));
     for (QLabel *frame : {Image1, Image2})
         frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->hide();
 
-    for (QWidget *content : {static_cast<QWidget *>(Label22), static_cast<QWidget *>(Label24),
-                             static_cast<QWidget *>(Label25), static_cast<QWidget *>(Label3),
-                             static_cast<QWidget *>(Image1)})
-        content->show();
+    // Made while the panel may already be showing, the contents are shown one by one.
+    for (QLabel *content : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        content->setVisible(content != Image2);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
 }
 

@@ -20,6 +20,8 @@ bool TCoinButton::event(QEvent *event)
     return QPushButton::event(event);
 }
 
+// A real X server delivers a quick second press as a double click, which QWidget passes
+// on here as a press, so a fast second right click is a move too.
 void TCoinButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
@@ -28,13 +30,6 @@ void TCoinButton::mousePressEvent(QMouseEvent *event)
         return;
     }
     QPushButton::mousePressEvent(event);
-}
-
-// A real X server delivers a second press within the double-click interval as a double
-// click, not as a press; without this a quick second right click would be lost.
-void TCoinButton::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    mousePressEvent(event);
 }
 
 bool TCoinButton::coveredByAnotherControl() const

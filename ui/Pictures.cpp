@@ -127,7 +127,7 @@ public:
     // A button repaints its coin at every press, so each size is drawn once and kept.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        const quint64 key = quint64(mode) << 32 | quint64(size.width()) << 16 | quint64(size.height());
         if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
             return *kept;
         QPixmap pixmap(size);
@@ -154,20 +154,10 @@ public:
     QIconEngine *clone() const override { return new CoinIconEngine; }
 
 private:
-    QHash<QString, QPixmap> drawn_;
+    QHash<quint64, QPixmap> drawn_;
 };
 
 } // namespace
-
-QList<int> coinIconSizes()
-{
-    return {16, 22, 24, 32, 48, 64, 128, 256};
-}
-
-QIcon drawCoinIcon()
-{
-    return QIcon(new CoinIconEngine);
-}
 
 QColor aboutPanelGray()
 {
@@ -181,7 +171,7 @@ QColor aboutPanelText()
 
 QIcon drawCoinGlyph()
 {
-    return drawCoinIcon();
+    return QIcon(new CoinIconEngine);
 }
 
 QPixmap drawLineDrawing(qreal devicePixelRatio)

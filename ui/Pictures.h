@@ -3,14 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-/// The coin on the move buttons: a 16 x 16 yellow coin on a transparent ground.
+/// The coin of the move buttons and of the program's icon: a yellow coin on a transparent
+/// ground, drawn at 16 x 16 or at whatever size is asked for.
 QIcon drawCoinGlyph();
-
-/// The coin as the program's icon, drawn afresh at any size asked for.
-QIcon drawCoinIcon();
-
-/// The sizes, in pixels, at which the program's icon is offered to the desktop.
-QList<int> coinIconSizes();
 
 /// The 60 x 60 line drawing beside the counter: black lines, transparent where it is white.
 QPixmap drawLineDrawing(qreal devicePixelRatio);

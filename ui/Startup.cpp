@@ -13,7 +13,7 @@ void prepareApplication()
     // the display name is left unset so the window's own title stays "A Quorvish".
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVISH_DESKTOP_ID));
     // The coin is drawn at whatever size the desktop asks for: no icon theme is read at start.
-    QApplication::setWindowIcon(drawCoinIcon());
+    QApplication::setWindowIcon(drawCoinGlyph());
 }
 
 void showCentred(QWidget &window)
