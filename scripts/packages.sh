@@ -18,6 +18,6 @@ ensure_packages() {
 }
 
 # What building the game needs, and what its tests need on top.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils valgrind
-    dbus python3-pyatspi at-spi2-core)
+    dbus python3-pyatspi at-spi2-core file appstream man-db)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual display, as a person would see it: the window maps
-# with its title and size, a key plays a turn, and Game, Quit ends the program cleanly.
+# with its title, icon name and size, a key plays a turn, and Game, Quit ends the program cleanly.
 # Usage: EndToEnd.sh path/to/quorvish
 set -euo pipefail
 
@@ -21,6 +21,11 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' | 
     || fail "no window titled 'A Quorvish' appeared"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "A Quorvish" ] || fail "window title is '$title'"
+# Task bars show the icon name, the program's title; the title bar shows the window's own.
+property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
+[ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
+[ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
+    || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 

@@ -55,6 +55,8 @@ TMainForm::TMainForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("A Quorvish"));
+    // Task bars name the program by its icon text, the application's title.
+    setWindowIconText(QStringLiteral("Darnow's Quorvish"));
     setFont(defaultFont());
 
     createMenus();

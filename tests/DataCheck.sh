@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Checks a file a desktop reads with the tool that desktop's software uses, and fails on
+# any error, warning or complaint it prints.
+# Usage: DataCheck.sh desktop|metainfo|manual FILE
+set -uo pipefail
+kind=$1
+file=$2
+case "$kind" in
+    desktop) said=$(desktop-file-validate "$file" 2>&1) ;;
+    # Pedantic hints (an upper-case letter in the configurable id) are not warnings.
+    metainfo) said=$(appstreamcli validate --no-net "$file" 2>&1 | grep -E '^[EW]: ') ;;
+    # groff's every warning, as man renders the page for a reader.
+    manual) said=$(MANWIDTH=80 MAN_KEEP_STDERR=1 man --warnings=w -E UTF-8 -l "$file" 2>&1 >/dev/null) ;;
+    *) echo "unknown kind $kind" >&2; exit 2 ;;
+esac
+if [ -n "$said" ]; then
+    printf 'FAIL: %s\n%s\n' "$(basename "$file")" "$said" >&2
+    exit 1
+fi
+echo "PASS: $(basename "$file")"

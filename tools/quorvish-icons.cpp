@@ -1,0 +1,69 @@
+// Paints the program's icon, the coin of the move buttons, into the files a desktop reads:
+// a PNG at each size of the hicolor theme and a scalable SVG, all from the one drawing.
+// Usage: quorvish-icons OUTPUT-DIR ICON-NAME
+
+#include "Pictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool writeImage(const QString &folder, const QString &name, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawCoinGlyph().paint(&painter, image.rect());
+    }
+    const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+    return QDir().mkpath(dir) && image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+bool writeSvg(const QString &folder, const QString &name)
+{
+    const QString dir = folder + QStringLiteral("/scalable/apps");
+    if (!QDir().mkpath(dir))
+        return false;
+    // The coin's own 16-unit grid, shown at 64 pixels when nothing else asks for a size.
+    QSvgGenerator svg;
+    svg.setFileName(dir + QLatin1Char('/') + name + QStringLiteral(".svg"));
+    svg.setSize(QSize(64, 64));
+    svg.setViewBox(QRect(0, 0, 64, 64));
+    svg.setTitle(QStringLiteral("Quorvish"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    drawCoinGlyph().paint(&painter, QRect(0, 0, 64, 64));
+    return painter.end();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fputs("Usage: quorvish-icons OUTPUT-DIR ICON-NAME\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
+
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (!writeImage(folder, name, size)) {
+            std::fprintf(stderr, "quorvish-icons: cannot write the %d-pixel icon in %s\n", size, argv[1]);
+            return EXIT_FAILURE;
+        }
+    }
+    if (!writeSvg(folder, name)) {
+        std::fprintf(stderr, "quorvish-icons: cannot write the scalable icon in %s\n", argv[1]);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
