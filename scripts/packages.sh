@@ -17,7 +17,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the game needs, and what its tests need on top.
+# What building the game needs, what building its Debian package needs on top (its
+# dependencies, its flags, its check), and what its tests need.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils valgrind
-    dbus python3-pyatspi at-spi2-core file appstream man-db)
+    dbus python3-pyatspi at-spi2-core file appstream man-db "${PACKAGE_PACKAGES[@]}")
