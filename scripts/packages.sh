@@ -22,4 +22,4 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils valgrind
-    dbus python3-pyatspi at-spi2-core file appstream man-db "${PACKAGE_PACKAGES[@]}")
+    dbus python3-pyatspi at-spi2-core file appstream man-db weston qt6-wayland "${PACKAGE_PACKAGES[@]}")

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the game natively on Wayland, under weston. With the headless backend, and no X
+# server at all, it must map with the desktop id as its app id and its fixed 274 x 185
+# size. Weston's headless backend has no seat, so the keyboard is tried under weston's X11
+# backend on a virtual display: a key plays a turn and Game, Quit ends with status 0.
+# Usage: WaylandTest.sh path/to/quorvish desktop-id
+set -euo pipefail
+
+if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
+    export QUORVISH_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+game=$1
+id=$2
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; for log in "$work"/*.log; do echo "--- $log"; tail -n 20 "$log"; done >&2; exit 1; }
+
+# No panel and no clock: nothing on the screen changes but the game.
+cat > "$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+INI
+
+# Starts weston with the given backend on its own socket, then the game as its client.
+start() {
+    local name=$1
+    shift
+    weston --socket="$name" --config="$work/weston.ini" "$@" >"$work/weston-$name.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$work/$name" ] && break; sleep 0.1; done
+    [ -S "$work/$name" ] || fail "weston ($*) did not start"
+    env -u DISPLAY WAYLAND_DISPLAY="$name" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" \
+        >"$work/game-$name.log" 2>&1 &
+    game_pid=$!
+    pids+=($game_pid)
+}
+
+# Waits for a line of the game's protocol log, as the client sent or received it.
+await() {
+    local name=$1 pattern=$2
+    for _ in $(seq 100); do
+        grep -qE "$pattern" "$work/game-$name.log" && return 0
+        sleep 0.1
+    done
+    fail "on $name, the game never logged /$pattern/"
+}
+
+check_window() {
+    local name=$1
+    await "$name" "xdg_toplevel@[0-9]+\.set_app_id\(\"$id\"\)"
+    await "$name" "xdg_toplevel@[0-9]+\.set_min_size\(274, 185\)"
+    await "$name" "xdg_toplevel@[0-9]+\.set_max_size\(274, 185\)"
+    await "$name" "xdg_toplevel@[0-9]+\.set_title\(\"A Quorvish\"\)"
+    # Mapped: the configure acknowledged, then a picture attached to the surface.
+    await "$name" "xdg_surface@[0-9]+\.ack_configure"
+    await "$name" "wl_surface@[0-9]+\.attach\(wl_buffer@"
+}
+
+start headless --backend=headless-backend.so
+check_window headless
+echo "ok: headless, with no X server: app id $id, 274 x 185, mapped"
+
+start x11 --backend=x11-backend.so --use-pixman --width=640 --height=480
+check_window x11
+await x11 "wl_keyboard@[0-9]+\.enter"
+
+screen() { import -window root rgb:- | md5sum; }
+# Wait for weston's map animation to settle before the key.
+before=$(screen)
+for _ in $(seq 50); do
+    sleep 0.2
+    now=$(screen)
+    [ "$now" = "$before" ] && break
+    before=$now
+done
+xdotool key t
+for _ in $(seq 50); do
+    [ "$(screen)" != "$before" ] && break
+    sleep 0.1
+done
+[ "$(screen)" != "$before" ] || fail "T changed nothing on the screen"
+
+xdotool key alt+g
+sleep 0.5
+xdotool key q
+for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "Game, Quit did not end the program"
+wait "$game_pid" || fail "the program exited with status $?"
+echo "ok: x11 backend: T played a turn, Game, Quit ended with status 0"
+echo "PASS: native Wayland"
