@@ -18,7 +18,16 @@ chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; for log in "$work"/*.log; do echo "--- $log"; tail -n 20 "$log"; done >&2; exit 1; }
+# On failure, the end of each log, and whatever the game said outside the protocol trace.
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do
+        echo "--- $log"
+        tail -n 20 "$log"
+    done >&2
+    grep -hv '^\[' "$work"/game-*.log | head -n 40 >&2
+    exit 1
+}
 
 # No panel and no clock: nothing on the screen changes but the game.
 cat > "$work/weston.ini" <<'INI'
