@@ -24,6 +24,7 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root"
 "$here/LayoutCheck.sh" "$root/usr" games
+"$here/DataCheck.sh" tree "$root"
 game=$root/usr/games/quorvish
 file -b "$game" | grep -q ', stripped' || fail "the game is not stripped: $(file -b "$game")"
 [ -z "$(readelf -d "$game" | grep -E '\((RPATH|RUNPATH)\)')" ] || fail "the installed game has a run path"
