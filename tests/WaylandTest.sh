@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the game natively on Wayland, under weston. With the headless backend, and no X
-# server at all, it must map with the desktop id as its app id and its fixed 274 x 185
-# size. Weston's headless backend has no seat, so the keyboard is tried under weston's X11
-# backend on a virtual display: a key plays a turn and Game, Quit ends with status 0.
+# Runs the game natively on Wayland, under weston. With the headless backend, started as
+# a Wayland session starts it (no X server, no platform named), it must map with the
+# desktop id as its app id and its fixed 274 x 185 size. Weston's headless backend has no
+# seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
+# QT_QPA_PLATFORM=wayland: a key plays a turn and Game, Quit ends with status 0.
 # Usage: WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
 
@@ -38,15 +39,16 @@ panel-position=none
 background-color=0xff204060
 INI
 
-# Starts weston with the given backend on its own socket, then the game as its client.
+# Starts weston with the given backend on its own socket, then the game as its client
+# with the given environment.
 start() {
-    local name=$1
-    shift
+    local name=$1 environment=$2
+    shift 2
     weston --socket="$name" --config="$work/weston.ini" "$@" >"$work/weston-$name.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -S "$work/$name" ] && break; sleep 0.1; done
     [ -S "$work/$name" ] || fail "weston ($*) did not start"
-    env -u DISPLAY WAYLAND_DISPLAY="$name" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$game" \
+    env -u DISPLAY -u QT_QPA_PLATFORM $environment WAYLAND_DISPLAY="$name" WAYLAND_DEBUG=client "$game" \
         >"$work/game-$name.log" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
@@ -73,11 +75,11 @@ check_window() {
     await "$name" "wl_surface@[0-9]+\.attach\(wl_buffer@"
 }
 
-start headless --backend=headless-backend.so
+start headless XDG_SESSION_TYPE=wayland --backend=headless-backend.so
 check_window headless
-echo "ok: headless, with no X server: app id $id, 274 x 185, mapped"
+echo "ok: headless, as a Wayland session starts it: app id $id, 274 x 185, mapped"
 
-start x11 --backend=x11-backend.so --use-pixman --width=640 --height=480
+start x11 QT_QPA_PLATFORM=wayland --backend=x11-backend.so --use-pixman --width=640 --height=480
 check_window x11
 await x11 "wl_keyboard@[0-9]+\.enter"
 
