@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual display, as a person would see it: the window maps
-# with its title, icon name and size, a key plays a turn, and Game, Quit ends the program cleanly.
+# with its title, icon name and size, the launcher's start-up notification ends, a key
+# plays a turn, and Game, Quit ends the program cleanly.
 # Usage: EndToEnd.sh path/to/quorvish
 set -euo pipefail
 
@@ -13,9 +14,15 @@ game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 unset QT_QPA_PLATFORM
-"$game" &
+# The desktop entry asks for start-up notification: the launcher's busy cursor lasts until
+# the game, started with the launcher's id, announces on the root window that it is up.
+notes=$(mktemp)
+xev -root -event property >"$notes" 2>&1 &
+listener=$!
+sleep 0.3
+DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 "$game" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid $listener 2>/dev/null || true; rm -f "$notes"' EXIT
 
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' | head -n 1) \
     || fail "no window titled 'A Quorvish' appeared"
@@ -26,6 +33,11 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
+for _ in $(seq 20); do
+    grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" && break
+    sleep 0.1
+done
+grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
