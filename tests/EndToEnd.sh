@@ -19,7 +19,12 @@ unset QT_QPA_PLATFORM
 notes=$(mktemp)
 xev -root -event property >"$notes" 2>&1 &
 listener=$!
-sleep 0.3
+# Touch a root property until the listener reports it: from then on it hears everything.
+for _ in $(seq 50); do
+    xprop -root -f _QUORVISH_LISTENING 8s -set _QUORVISH_LISTENING yes
+    grep -q '_QUORVISH_LISTENING' "$notes" && break
+    sleep 0.1
+done
 DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 "$game" &
 pid=$!
 trap 'kill $pid $listener 2>/dev/null || true; rm -f "$notes"' EXIT
