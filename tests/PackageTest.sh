@@ -13,6 +13,10 @@ deb=$("$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') || fail "t
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "quorvish_1.0.0_$arch.deb" ] || fail "the package is named $(basename "$deb")"
 
+# Not even an informational or pedantic tag.
+tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null) || fail "lintian failed"
+[ -z "$tags" ] || fail "lintian tags the package: $tags"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 # The Wayland platform plugin is loaded at run time, so only the package can name it.
