@@ -1,6 +1,6 @@
 // Paints the program's icon, the coin of the move buttons, into the files a desktop reads:
 // a PNG at each size of the hicolor theme and a scalable SVG, all from the one drawing.
-// Usage: quorvish-icons OUTPUT-DIR ICON-NAME
+// Usage: quorvish-icons OUTPUT-DIR ICON-NAME SIZE...
 
 #include "Pictures.h"
 
@@ -48,14 +48,20 @@ bool writeSvg(const QString &folder, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fputs("Usage: quorvish-icons OUTPUT-DIR ICON-NAME\n", stderr);
+    if (argc < 3) {
+        std::fputs("Usage: quorvish-icons OUTPUT-DIR ICON-NAME SIZE...\n", stderr);
         return EXIT_FAILURE;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
 
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int i = 3; i < argc; ++i) {
+        bool number = false;
+        const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (!number || size < 1) {
+            std::fprintf(stderr, "quorvish-icons: '%s' is not a size in pixels\n", argv[i]);
+            return EXIT_FAILURE;
+        }
         if (!writeImage(folder, name, size)) {
             std::fprintf(stderr, "quorvish-icons: cannot write the %d-pixel icon in %s\n", size, argv[1]);
             return EXIT_FAILURE;
