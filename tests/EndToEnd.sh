@@ -2,13 +2,8 @@
 # Starts the real game on a virtual display, as a person would see it: the window maps
 # with its title, icon name and size, the launcher's start-up notification ends, a key
 # plays a turn, and Game, Quit ends the program cleanly.
-# Usage: EndToEnd.sh path/to/quorvish
+# Usage: OnXvfb.sh EndToEnd.sh path/to/quorvish
 set -euo pipefail
-
-if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
-    export QUORVISH_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }

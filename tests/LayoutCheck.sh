@@ -31,6 +31,5 @@ metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no software-centre data $id.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $id.desktop"
-[ -f "$prefix/share/man/man6/quorvish.6" ] || [ -f "$prefix/share/man/man6/quorvish.6.gz" ] \
-    || fail "no manual page in man6"
+[ -f "$prefix/share/man/man6/quorvish.6.gz" ] || fail "no manual page quorvish.6.gz in man6"
 echo "PASS: $id: program in $bin/, entry, $(find "$prefix/share/icons" -type f | wc -l) icons, metainfo, manual page"

@@ -4,13 +4,8 @@
 # desktop id as its app id and its fixed 274 x 185 size. Weston's headless backend has no
 # seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
 # QT_QPA_PLATFORM=wayland: a key plays a turn and Game, Quit ends with status 0.
-# Usage: WaylandTest.sh path/to/quorvish desktop-id
+# Usage: OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
-
-if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
-    export QUORVISH_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 game=$1
 id=$2
