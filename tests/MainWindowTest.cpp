@@ -1,7 +1,9 @@
 #include "Pictures.h"
+#include "Startup.h"
 #include "WindowFixture.h"
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -79,8 +81,10 @@ private slots:
         QTest::newRow("Space on Tails") << "pile" << "Space" << 1 << 'P';
         QTest::newRow("Space on Heads") << "face" << "Space" << 1 << 'F';
         QTest::newRow("Alt+T in a score box") << "Score1" << "Alt+T" << 1 << 'P';
-        QTest::newRow("T in a score box") << "Score1" << "T" << 0 << ' ';
-        QTest::newRow("H in a score box") << "Score2" << "H" << 0 << ' ';
+        QTest::newRow("T in a score box") << "Score1" << "T" << 1 << 'P';
+        QTest::newRow("H in a score box") << "Score2" << "H" << 1 << 'F';
+        QTest::newRow("Shift+T") << "pile" << "Shift+T" << 0 << ' ';
+        QTest::newRow("Ctrl+H") << "pile" << "Ctrl+H" << 0 << ' ';
     }
 
     void keysPlayTheirSide()
@@ -257,10 +261,81 @@ private slots:
         QCOMPARE(state().MoveCount, 0);
     }
 
+    void quitClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Game, Quit") << "menu";
+        QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+        QTest::newRow("Ctrl+Q behind the about panel") << "about, Ctrl+Q";
+    }
+
     void quitClosesTheWindow()
     {
-        action("Quitter1")->trigger();
+        QFETCH(QString, how);
+        if (how == QLatin1String("menu")) {
+            action("Quitter1")->trigger();
+        } else {
+            if (how.startsWith(QLatin1String("about")))
+                action("Apropos1")->trigger();
+            pressKey(QStringLiteral("Ctrl+Q"));
+        }
         QVERIFY(!window->isVisible());
+        // The key is the desktop's, not the menu's: Quit shows no shortcut beside it.
+        QVERIFY(action("Quitter1")->shortcut().isEmpty());
+    }
+
+    // A click on a read-only score box used to take the keyboard from the move buttons,
+    // and T, H and Space then played nothing.
+    void clickOnAScoreBoxKeepsTheKeys_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<char>("letter");
+        QTest::newRow("Score1, T") << "Score1" << "T" << 'P';
+        QTest::newRow("Score2, H") << "Score2" << "H" << 'F';
+        QTest::newRow("Score1, Space") << "Score1" << "Space" << 'P';
+    }
+
+    void clickOnAScoreBoxKeepsTheKeys()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(char, letter);
+        QTest::mouseClick(get<QWidget>(qPrintable(box)), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), button("pile"));
+        pressKey(key);
+        QCOMPARE(state().MoveCount, 1);
+        QCOMPARE(humanLetter(1), letter);
+    }
+
+    void windowIsPlacedOnScreen_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("centred on one screen") << QRect(0, 0, 1024, 768) << QSize(274, 185) << QPoint(375, 291) << true;
+        QTest::newRow("centred on a second screen") << QRect(1920, 0, 1280, 1024) << QSize(274, 185)
+                                                    << QPoint(2423, 419) << true;
+        QTest::newRow("under a top panel") << QRect(0, 27, 1024, 741) << QSize(274, 185) << QPoint(375, 305) << true;
+        QTest::newRow("wider than the screen") << QRect(0, 0, 640, 480) << QSize(822, 555) << QPoint(0, 0) << true;
+        QTest::newRow("larger, on a second screen") << QRect(640, 100, 640, 480) << QSize(822, 555)
+                                                    << QPoint(640, 100) << true;
+        QTest::newRow("taller only") << QRect(0, 0, 1024, 300) << QSize(274, 555) << QPoint(375, 0) << true;
+        QTest::newRow("no free area") << QRect() << QSize(274, 185) << QPoint() << false;
+        QTest::newRow("a free area of 0 x 0") << QRect(0, 0, 0, 0) << QSize(274, 185) << QPoint() << false;
+    }
+
+    void windowIsPlacedOnScreen()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, expected);
+        QFETCH(bool, moved);
+        const std::optional<QPoint> place = centredPlace(area, size);
+        QCOMPARE(place.has_value(), moved);
+        if (moved)
+            QCOMPARE(*place, expected);
     }
 
     void hintLineShowsTheHintUnderTheMouse_data()
@@ -330,12 +405,33 @@ private slots:
         QTest::keyClick(game, Qt::Key_Escape);
     }
 
-    void humanStrategyCaptionFits()
+    // Run again under a font setup without Liberation Sans, whose fallback is wider: the
+    // colons of "Human :" and "Velmor :" were cut there.
+    void everyCaptionFitsItsLabel()
     {
+        if (qEnvironmentVariableIsSet("QUORVISH_EXPECT_FALLBACK_FONT"))
+            QVERIFY2(QFontInfo(get<QLabel>("Label1")->font()).family() != QLatin1String("Liberation Sans"),
+                     "the font setup still offers Liberation Sans");
+        clickTails(100);
+        const auto check = [this](const char *name) {
+            auto *label = get<QLabel>(name);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QStringLiteral("%1 cuts '%2'").arg(QLatin1String(name), label->text())));
+            // What shows of the text, its ink, stays clear of the move buttons' panel.
+            const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
+            QVERIFY2(inkRight < get<QWidget>("Panel_choix_humain")->x(),
+                     qPrintable(QStringLiteral("%1 reaches %2").arg(QLatin1String(name)).arg(inkRight)));
+        };
+        for (const char *name : {"Label1", "Label2", "Label4"})
+            check(name);
         action("Humain1")->trigger();
-        auto *label = get<QLabel>("Label1");
-        QCOMPARE(label->text(), QStringLiteral("Humain :"));
-        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        action("VELMOR2")->trigger();
+        QCOMPARE(text("Label1"), QStringLiteral("Humain :"));
+        for (const char *name : {"Label1", "Label2"})
+            check(name);
+        // The captions' own rows: the score boxes stand to their right.
+        QVERIFY(get<QWidget>("Label1")->geometry().right() < get<QWidget>("Score1")->x());
+        QVERIFY(get<QWidget>("Label2")->geometry().right() < get<QWidget>("Score2")->x());
     }
 
     // The top line is a dark pixel row over a light one, both inside its five-pixel box.
@@ -428,7 +524,7 @@ private slots:
         for (const char *name : {"Score1", "Score2"}) {
             auto *box = get<QLineEdit>(name);
             QVERIFY(box->isReadOnly());
-            QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
             QCOMPARE(box->accessibleName(), box->statusTip());
         }
     }
@@ -488,6 +584,61 @@ private slots:
 
         QCOMPARE(get<QLabel>("Image3")->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(!get<QLabel>("Image3")->hasScaledContents());
+    }
+
+    void coinOfNoSizeIsDrawnSilently()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QVERIFY(drawCoinGlyph().pixmap(QSize(0, 0)).isNull());
+        QVERIFY(drawCoinGlyph().pixmap(QSize(0, 16), 2.0).isNull());
+        QPixmap canvas(4, 4);
+        QPainter painter(&canvas);
+        drawCoinGlyph().paint(&painter, QRect(0, 0, 0, 0));
+    }
+
+    // Under the default scheme the drawing is black on the window's gray, pixel for pixel
+    // as it has always been.
+    void lineDrawingIsAsItWasUnderTheDefaultScheme()
+    {
+        const QImage shown = get<QLabel>("Image3")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage kept = QImage(QFINDTESTDATA("data/line-drawing.png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!kept.isNull());
+        QCOMPARE(shown, kept);
+    }
+
+    void lineDrawingReadsUnderADarkScheme_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("near black, light text") << QColor(0x2A, 0x2A, 0x2A) << QColor(0xE0, 0xE0, 0xE0);
+        QTest::newRow("dark blue-gray") << QColor(0x35, 0x3B, 0x48) << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("dark, dim text") << QColor(0x30, 0x30, 0x30) << QColor(0x70, 0x70, 0x70);
+        QTest::newRow("mid gray") << QColor(0x60, 0x60, 0x60) << QColor(0xFF, 0xFF, 0xFF);
+    }
+
+    void lineDrawingReadsUnderADarkScheme()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, text);
+        closeWindow();
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+            dark.setColor(role, ground);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, text);
+        QApplication::setPalette(dark);
+        openWindow();
+        const QImage shown = get<QLabel>("Image3")->grab().toImage();
+        QApplication::setPalette(before);
+
+        // The darkest stroke pixel of a black drawing, or the lightest of a light one.
+        double best = 1.0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                best = std::max(best, contrastRatio(shown.pixelColor(x, y), ground));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
     }
 
     void menusReadGameThenAbout()

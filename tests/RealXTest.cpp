@@ -1,3 +1,4 @@
+#include "PhysicalKeyboard.h"
 #include "WindowFixture.h"
 
 #include <QProcess>
@@ -59,6 +60,54 @@ private slots:
     }
 
     void cleanup() { closeWindow(); }
+
+    // Keys are pressed by their codes under the layouts a player may have, so that a
+    // second, non-Latin layout shows: there, the T key reports a Cyrillic letter.
+    void physicalKeysPlayUnderEveryLayout_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("clickedFirst");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QString>("sides");
+        QTest::newRow("T, Latin layout") << "us" << 0 << "" << "t" << false << "P";
+        QTest::newRow("T, Russian active") << "us,ru" << 1 << "" << "t" << false << "P";
+        QTest::newRow("H, Russian active") << "us,ru" << 1 << "" << "h" << false << "F";
+        QTest::newRow("H, Greek active") << "us,gr" << 1 << "" << "h" << false << "F";
+        QTest::newRow("T, Russian first") << "ru,us" << 0 << "" << "t" << false << "P";
+        QTest::newRow("T after a click on a score box") << "us,ru" << 1 << "Score1" << "t" << false << "P";
+        QTest::newRow("H after a click on a score box") << "us" << 0 << "Score2" << "h" << false << "F";
+        QTest::newRow("Space after a click on a score box") << "us" << 0 << "Score1" << "space" << false << "P";
+        QTest::newRow("Shift+T plays nothing") << "us" << 0 << "" << "t" << true << "";
+        QTest::newRow("Shift+T, Russian active") << "us,ru" << 1 << "" << "t" << true << "";
+    }
+
+    void physicalKeysPlayUnderEveryLayout()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(int, group);
+        QFETCH(QString, clickedFirst);
+        QFETCH(QString, key);
+        QFETCH(bool, shift);
+        QFETCH(QString, sides);
+        PhysicalKeyboard keyboard;
+        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
+        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
+        keyboard.lockGroup(group);
+        QTRY_COMPARE(keyboard.activeGroup(), group);
+        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+        if (!clickedFirst.isEmpty()) {
+            pointAt(qPrintable(clickedFirst));
+            xdotool({QStringLiteral("click"), QStringLiteral("1")});
+            QTest::qWait(100);
+        }
+        keyboard.tap(qPrintable(key), shift);
+        expectMoves(static_cast<int>(sides.size()));
+        QCOMPARE(humanSides(), sides);
+        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}) == 0);
+        keyboard.lockGroup(0);
+    }
 
     void everyClickOfABurstIsAMove_data()
     {

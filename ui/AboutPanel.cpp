@@ -1,6 +1,7 @@
 #include "AboutPanel.h"
 
 #include "Controls.h"
+#include "Picture.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 
@@ -50,13 +51,11 @@ void TAboutPanel::ensureContents()
     Label3 = place(new QLabel(this), "Label3", 54, 72, 115, 13);
     setLabelText(Label3, QStringLiteral("Email : ") + QStringLiteral(QUORVISH_CONTACT));
 
-    const qreal ratio = qApp->devicePixelRatio();
-    Image1 = place(new QLabel(this), "Image1", 9, 23, 35, 66);
-    Image1->setPixmap(drawFigure(0, ratio));
-    Image2 = place(new QLabel(this), "Image2", 9, 23, 35, 66);
-    Image2->setPixmap(drawFigure(1, ratio));
-    for (QLabel *frame : {Image1, Image2})
-        frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The figure stands on the panel's fixed gray, so it keeps its own colours under any scheme.
+    Image1 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(0, ratio); }, this),
+                   "Image1", 9, 23, 35, 66);
+    Image2 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(1, ratio); }, this),
+                   "Image2", 9, 23, 35, 66);
 
     // Made while the panel may already be showing, the contents are shown one by one.
     for (QLabel *content : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))

@@ -5,6 +5,11 @@
 TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent)
     : QPushButton(coin, caption, parent)
 {
+    // The caption's letter plays on its own too. Matched as a shortcut, like the Alt form,
+    // it keeps working under a second, non-Latin keyboard layout, whose keys Qt also
+    // matches by their Latin letters, and whichever control has the keyboard.
+    if (const QKeySequence mnemonic = QKeySequence::mnemonic(caption); !mnemonic.isEmpty())
+        bareLetter_ = grabShortcut(QKeySequence(mnemonic[0].key()));
 }
 
 bool TCoinButton::event(QEvent *event)

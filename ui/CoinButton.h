@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-/// A move button: every press of its accelerator or of the right mouse button is one move.
+/// A move button: every press of its accelerator, of its bare letter or of the right mouse
+/// button is one move.
 class TCoinButton : public QPushButton {
     Q_OBJECT
 
@@ -19,4 +20,6 @@ protected:
 
 private:
     bool coveredByAnotherControl() const;
+
+    int bareLetter_ = 0;
 };

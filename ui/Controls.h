@@ -35,6 +35,16 @@ inline void setLabelText(QLabel *label, const QString &text)
         label->resize(needed, label->height());
 }
 
+/// Narrows the label's face, keeping its height, just enough that `widest` fits in
+/// `room` pixels; a face that fits already is left as it is.
+inline void condenseToFit(QLabel *label, const QString &widest, int room)
+{
+    QFont font = label->font();
+    for (int stretch = 99; QFontMetrics(font).tightBoundingRect(widest).right() >= room && stretch >= 80; --stretch)
+        font.setStretch(stretch);
+    label->setFont(font);
+}
+
 /// A control's hint shows in the hint line only, and a screen reader announces it.
 inline void setHint(QWidget *widget, const QString &hint)
 {

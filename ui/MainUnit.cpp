@@ -7,18 +7,18 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "Picture.h"
 #include "Pictures.h"
 #include "ScoreBox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -108,6 +108,10 @@ void TMainForm::createMenus()
     Quitter1 = addItem(Jeu1, "Quitter1", tr("&Quit"), tr("Close the game"));
     connect(Nouvellepartie1, &QAction::triggered, this, &TMainForm::Nouvellepartie1Click);
     connect(Quitter1, &QAction::triggered, this, &TMainForm::Quitter1Click);
+    // Desktop programs quit on Ctrl+Q; the menu keeps showing Quit as it always has.
+    auto *quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    quitKey->setObjectName(QStringLiteral("quitKey"));
+    connect(quitKey, &QShortcut::activated, this, &TMainForm::Quitter1Click);
 
     // Each player has a single strategy in this game, so its menu stays hidden and out of
     // reach of the keyboard; it is kept because the new game reads its check marks.
@@ -154,14 +158,18 @@ void TMainForm::createGameArea()
     Bevel3 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel3", 6, 17, 179, 39);
     Bevel4 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel4", 6, 60, 179, 39);
 
-    Label1 = place(new QLabel(tr("Human :"), gameArea), "Label1", 11, 24, 72, 24);
+    // A fallback face wider than the one the captions were laid out in must not cut their colons.
+    Label1 = place(new QLabel(gameArea), "Label1", 11, 24, 72, 24);
     Label1->setFont(sizedFont(font(), 19));
-    Label2 = place(new QLabel(tr("Velmor :"), gameArea), "Label2", 11, 67, 74, 24);
+    setLabelText(Label1, tr("Human :"));
+    Label2 = place(new QLabel(gameArea), "Label2", 11, 67, 74, 24);
     Label2->setFont(sizedFont(font(), 19));
+    setLabelText(Label2, tr("Velmor :"));
 
     auto scoreBox = [this](const char *name, int left, int top, const QString &hint) {
         auto *box = place(new TScoreBox(gameArea), name, left, top, 77, 32);
-        box->setFocusPolicy(Qt::ClickFocus);
+        // A click leaves the keyboard on the move button: T, H and Space go on playing.
+        box->setFocusPolicy(Qt::NoFocus);
         box->setFont(sizedFont(font(), 21, true));
         setHint(box, hint);
         return box;
@@ -173,12 +181,13 @@ void TMainForm::createGameArea()
     Label4->setFont(sizedFont(font(), 16));
 
     // The drawing is larger than its box and is cut to it, never scaled.
-    Image3 = place(new QLabel(gameArea), "Image3", -3, 92, 41, 41);
-    Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image3->setPixmap(drawLineDrawing(qApp->devicePixelRatio()));
+    Image3 = place(new TPicture(drawLineDrawing, gameArea), "Image3", -3, 92, 41, 41);
 
     Panel_choix_humain = place(new QFrame(gameArea), "Panel_choix_humain", 194, 14, 73, 124);
     Panel_choix_humain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The counter grows to the right, towards this panel; in a face wider than the one the
+    // window was laid out in, the last turn's count would run under it.
+    condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), Panel_choix_humain->x() - Label4->x());
 
     const QIcon coin = drawCoinGlyph();
     auto moveButton = [&](const char *name, int top, const QString &caption, const QString &hint) {
@@ -267,7 +276,7 @@ void TMainForm::HumanMoved()
 
 void TMainForm::UpdateDisplay()
 {
-    setLabelText(Label4, tr("Move : ") + QString::number(state_.MoveCount));
+    setLabelText(Label4, counterText(state_.MoveCount));
     Score1->setText(QString::number(state_.Score[1]));
     Score2->setText(QString::number(state_.Score[2]));
     // A screen reader stays on the move button, and announces its changed description.
@@ -279,6 +288,11 @@ void TMainForm::UpdateDisplay()
         pile->setEnabled(false);
         face->setEnabled(false);
     }
+}
+
+QString TMainForm::counterText(int moves)
+{
+    return tr("Move : ") + QString::number(moves);
 }
 
 void TMainForm::pileMouseDown()
@@ -332,7 +346,7 @@ void TMainForm::mazmenujoueur2()
 void TMainForm::VELMOR2Click()
 {
     mazmenujoueur2();
-    Label2->setText(tr("Velmor :"));
+    setLabelText(Label2, tr("Velmor :"));
     VELMOR2->setChecked(true);
 }
 
@@ -375,21 +389,4 @@ bool TMainForm::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-void TMainForm::keyPressEvent(QKeyEvent *event)
-{
-    const bool inTextBox = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
-    // The move buttons answer their bare letters too, as long as no text box has the keyboard.
-    if (event->modifiers() == Qt::NoModifier && !inTextBox) {
-        if (event->key() == Qt::Key_T) {
-            pile->click();
-            return;
-        }
-        if (event->key() == Qt::Key_H) {
-            face->click();
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
 }

@@ -14,6 +14,7 @@ class QTimer;
 class TAboutPanel;
 class TBevel;
 class TCoinButton;
+class TPicture;
 class TScoreBox;
 
 /// The game's one window: the scores, the counter, the move buttons, the menus and the hint line.
@@ -39,7 +40,6 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createMenus();
@@ -49,6 +49,7 @@ private:
     void FormCreate();
     void HumanMoved();
     void UpdateDisplay();
+    static QString counterText(int moves);
     void pileMouseDown();
     void faceMouseDown();
     void DisplayHint(const QString &hint);
@@ -74,7 +75,7 @@ private:
     TScoreBox *Score1 = nullptr;
     TScoreBox *Score2 = nullptr;
     QLabel *Label4 = nullptr;
-    QLabel *Image3 = nullptr;
+    TPicture *Image3 = nullptr;
     QFrame *Panel_choix_humain = nullptr;
     TCoinButton *pile = nullptr;
     TCoinButton *face = nullptr;

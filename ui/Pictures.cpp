@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -41,9 +43,9 @@ void paintCoin(QPainter &p)
 // A coin tossed from a hand: the coin at the top of its flight, the path it took, and
 // the hand that flicked it. Only the top-left 41 x 41 of the drawing shows, from x = 3,
 // and its top rows lie under the frame above it, so the lines keep below y = 9; the table the hand rests on lies below that and is cut off with the rest.
-void paintToss(QPainter &p)
+void paintToss(QPainter &p, const QColor &ink)
 {
-    const QPen line(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen line(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(line);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(22, 10, 13, 8));
@@ -54,7 +56,7 @@ void paintToss(QPainter &p)
     QPainterPath flight;
     flight.moveTo(13, 27);
     flight.cubicTo(13, 21, 17, 16, 22, 15);
-    p.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
+    p.setPen(QPen(ink, 1.0, Qt::DashLine));
     p.drawPath(flight);
 
     p.setPen(line);
@@ -116,6 +118,8 @@ class CoinIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
+        if (rect.isEmpty())
+            return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.topLeft());
@@ -127,6 +131,8 @@ public:
     // A button repaints its coin at every press, so each size is drawn once and kept.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        if (size.isEmpty())
+            return {};
         const quint64 key = quint64(mode) << 32 | quint64(size.width()) << 16 | quint64(size.height());
         if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
             return *kept;
@@ -174,9 +180,32 @@ QIcon drawCoinGlyph()
     return QIcon(new CoinIconEngine);
 }
 
-QPixmap drawLineDrawing(qreal devicePixelRatio)
+QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink)
 {
-    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent, paintToss);
+    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,
+                       [&ink](QPainter &p) { paintToss(p, ink); });
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    // Relative luminance as the web's accessibility guidelines define it.
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor inkOn(const QColor &ground, const QColor &text)
+{
+    constexpr double kReadable = 4.5;
+    for (const QColor &ink : {QColor(Qt::black), text}) {
+        if (contrastRatio(ink, ground) >= kReadable)
+            return ink;
+    }
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(white, ground) >= contrastRatio(black, ground) ? white : black;
 }
 
 QPixmap drawFigure(int pose, qreal devicePixelRatio)

@@ -7,8 +7,15 @@
 /// ground, drawn at 16 x 16 or at whatever size is asked for.
 QIcon drawCoinGlyph();
 
-/// The 60 x 60 line drawing beside the counter: black lines, transparent where it is white.
-QPixmap drawLineDrawing(qreal devicePixelRatio);
+/// The 60 x 60 line drawing beside the counter: lines in `ink`, transparent where it is white.
+QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink = Qt::black);
+
+/// The ink of a line drawing on `ground`: black wherever black reads, otherwise the
+/// scheme's `text` or white, whichever keeps a contrast of at least 4.5 to 1.
+QColor inkOn(const QColor &ground, const QColor &text);
+
+/// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
 
 /// One frame of the about panel's figure, 33 x 64 on the panel's gray; pose 0 or 1.
 QPixmap drawFigure(int pose, qreal devicePixelRatio);

@@ -4,8 +4,11 @@
 #include "QuorvishConfig.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 void prepareApplication()
 {
@@ -16,9 +19,26 @@ void prepareApplication()
     QApplication::setWindowIcon(drawCoinGlyph());
 }
 
+std::optional<QPoint> centredPlace(const QRect &area, const QSize &size)
+{
+    if (area.isEmpty())
+        return std::nullopt;
+    const QPoint centred = area.center() - QRect(QPoint(0, 0), size).center();
+    return QPoint(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+}
+
 void showCentred(QWidget &window)
 {
-    const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
+    // The player is looking where the pointer is. With no free area to centre in (a
+    // monitor switched off), the window manager places the window rather than the game
+    // asking for a place that may be off every screen.
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = window.screen();
+    if (screen) {
+        window.setScreen(screen);
+        if (const std::optional<QPoint> place = centredPlace(screen->availableGeometry(), window.size()))
+            window.move(*place);
+    }
     window.show();
 }

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +29,27 @@ bool displayAvailable()
 #endif
 }
 
+// A standard stream started closed would be the number of the next file opened, such as
+// the display connection, and a message meant for it would corrupt that. A reader of
+// standard error that has gone away would make the next message end the game.
+void protectStandardStreams()
+{
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+            // open gives the lowest free number, which is this stream's.
+            if (open("/dev/null", O_RDWR) != stream)
+                std::_Exit(EXIT_FAILURE);
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 QString firstWarning;
+
+void cannotOpenTheDisplay(const QString &reason)
+{
+    std::fprintf(stderr, "quorvish: cannot open the display: %s\n", qPrintable(reason));
+}
 
 // While the display is being opened, Qt's complaints are kept; if it cannot be opened, Qt
 // would abort with a page of advice: the player gets one line saying what failed instead.
@@ -37,8 +62,7 @@ void openingDisplayMessage(QtMsgType type, const QMessageLogContext &context, co
             firstWarning = message.section(QLatin1Char('\n'), 0, 0);
         return;
     }
-    const QString reason = firstWarning.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : firstWarning;
-    std::fprintf(stderr, "quorvish: cannot open the display: %s\n", qPrintable(reason));
+    cannotOpenTheDisplay(firstWarning.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : firstWarning);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -46,6 +70,7 @@ void openingDisplayMessage(QtMsgType type, const QMessageLogContext &context, co
 
 int main(int, char *argv[])
 {
+    protectStandardStreams();
     if (!displayAvailable()) {
         std::fputs("quorvish: no display to show the game on; start it from a desktop session, "
                    "or under a virtual one with: xvfb-run quorvish\n",
@@ -59,6 +84,11 @@ int main(int, char *argv[])
     qInstallMessageHandler(openingDisplayMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
+    // A platform may open without a single screen, such as a frame buffer that is not there.
+    if (QGuiApplication::screens().isEmpty()) {
+        cannotOpenTheDisplay(firstWarning.isEmpty() ? QStringLiteral("the platform has no screen") : firstWarning);
+        return EXIT_FAILURE;
+    }
 
     prepareApplication();
     TMainForm MainForm;

@@ -1,0 +1,28 @@
+#pragma once
+
+// The X server's keyboard as a person's hands reach it: keys are pressed by their key
+// codes, and the layout decides what they mean, unlike a tool that types a given letter.
+
+struct _XDisplay;
+
+class PhysicalKeyboard {
+public:
+    PhysicalKeyboard();
+    ~PhysicalKeyboard();
+    PhysicalKeyboard(const PhysicalKeyboard &) = delete;
+    PhysicalKeyboard &operator=(const PhysicalKeyboard &) = delete;
+
+    bool isOpen() const { return display_ != nullptr; }
+
+    /// Makes layout group `group` (0 for the first) the active one, as a layout switch does.
+    void lockGroup(int group);
+    /// The layout group the server has active.
+    int activeGroup() const;
+
+    /// Presses and releases the key that carries `keysymName` ("t", "space") in the
+    /// first layout, with Shift held if asked.
+    void tap(const char *keysymName, bool shift = false);
+
+private:
+    _XDisplay *display_;
+};
