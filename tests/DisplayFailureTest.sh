@@ -26,4 +26,6 @@ check "no display"
 check "a display with no server" DISPLAY=:97
 check "an unknown platform" QT_QPA_PLATFORM=bogus
 check "Wayland with no compositor" QT_QPA_PLATFORM=wayland
+# This platform opens without a single screen rather than failing.
+check "a frame buffer that is not there" QT_QPA_PLATFORM=linuxfb:fb=/dev/quorvish-no-frame-buffer
 exit $status
