@@ -85,9 +85,11 @@ int main(int, char *argv[])
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     // A platform may open without a single screen, such as a frame buffer that is not there.
+    // Its half-made input handlers are not worth tearing down: the game ends at once, as when
+    // the display cannot be opened at all.
     if (QGuiApplication::screens().isEmpty()) {
         cannotOpenTheDisplay(firstWarning.isEmpty() ? QStringLiteral("the platform has no screen") : firstWarning);
-        return EXIT_FAILURE;
+        std::_Exit(EXIT_FAILURE);
     }
 
     prepareApplication();
