@@ -120,6 +120,32 @@ private slots:
 
     // While the panel shows, a key must neither play a move the player cannot see nor
     // send the keyboard out to the covered buttons.
+    // A quick run of chords with a screen reader running once left the keyboard on a covered
+    // move button, where Space played a move behind the panel.
+    void coveredButtonWithTheKeyboardPlaysNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Space on Tails") << "pile" << "Space";
+        QTest::newRow("Space on Heads") << "face" << "Space";
+        QTest::newRow("T on Heads") << "face" << "T";
+        QTest::newRow("Alt+H on Tails") << "pile" << "Alt+H";
+    }
+
+    void coveredButtonWithTheKeyboardPlaysNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        clickTails(2);
+        about();
+        button(qPrintable(name))->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button(qPrintable(name)));
+        pressKey(key);
+        QCOMPARE(state().MoveCount, 2);
+        QVERIFY(panel()->isVisible());
+        QVERIFY(button("pile")->isEnabled());
+    }
+
     void keysBehindThePanelPlayNothing_data()
     {
         QTest::addColumn<QString>("keys");

@@ -1,12 +1,31 @@
 #include "Pictures.h"
+#include "ScoreBox.h"
 #include "Startup.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+// What the window tells assistive technology: a reader speaks the announcer each time it
+// appears, and the control that takes the keyboard.
+class Listener : public QObject {
+public:
+    QStringList announcements;
+    QList<QObject *> focused;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("announcer"))
+            announcements << static_cast<QLabel *>(watched)->text();
+        if (event->type() == QEvent::FocusIn)
+            focused << watched;
+        return false;
+    }
+};
 
 class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
@@ -157,6 +176,72 @@ private slots:
         const QString expected = QStringLiteral("Human %1, Velmor %2, move 3").arg(state().Score[1]).arg(state().Score[2]);
         for (const char *name : {"pile", "face"})
             QCOMPARE(button(name)->accessibleDescription(), expected);
+    }
+
+    void screenReadersHearEachTurnOnce()
+    {
+        Listener heard;
+        get<QWidget>("announcer")->installEventFilter(&heard);
+        for (const char *name : {"pile", "face"})
+            button(name)->installEventFilter(&heard);
+        const auto standing = [this] {
+            return QStringLiteral("Human %1, Velmor %2, move %3.").arg(state().Score[1]).arg(state().Score[2]).arg(state().MoveCount);
+        };
+        QStringList expected;
+        clickTails(1);
+        expected << standing();
+        pressKey(QStringLiteral("T"));
+        expected << standing();
+        QCOMPARE(heard.announcements, expected);
+        heard.announcements.clear();
+        pressKey(QStringLiteral("F2"));
+        QCOMPARE(heard.announcements, QStringList({QStringLiteral("New game. Human 0, Velmor 0, move 0.")}));
+
+        clickTails(99);
+        button("pile")->setFocus();
+        heard.announcements.clear();
+        heard.focused.clear();
+        pressKey(QStringLiteral("Space"));
+        QCOMPARE(heard.announcements, QStringList({QStringLiteral("Game over. Human %1, Velmor %2. F2 starts a new game.")
+                                                         .arg(state().Score[1]).arg(state().Score[2])}));
+        // The keyboard leaves Tails without stopping on Heads, about to be disabled: a reader
+        // announced it greyed, with the old standing.
+        QVERIFY(!heard.focused.contains(button("face")));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
+
+        heard.announcements.clear();
+        action("Apropos1")->trigger();
+        QCOMPARE(heard.announcements.size(), 1);
+        QVERIFY2(heard.announcements.value(0).startsWith(QLatin1String("Darnow's Quorvish. Quorvish team. ")),
+                 qPrintable(heard.announcements.value(0)));
+    }
+
+    void scoreBoxesTellWhereTheirDigitsAre()
+    {
+        clickTails(30);
+        for (const char *name : {"Score1", "Score2"}) {
+            auto *box = get<TScoreBox>(name);
+            QAccessibleTextInterface *reading = QAccessible::queryAccessibleInterface(box)->textInterface();
+            QVERIFY(reading);
+            const int count = reading->characterCount();
+            QCOMPARE(count, box->text().size());
+            QRect digits;
+            for (int i = 0; i < count; ++i) {
+                const QRect place = reading->characterRect(i);
+                QVERIFY(!place.isEmpty());
+                QCOMPARE(reading->offsetAtPoint(place.center()), i);
+                digits |= QRect(box->mapFromGlobal(place.topLeft()), place.size());
+            }
+            QVERIFY(reading->characterRect(count).isEmpty());
+            // Every dark pixel of the drawn score lies inside the characters' places.
+            const QImage drawn = box->grab().toImage();
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 3; x < drawn.width() - 3; ++x) {
+                    if (y >= 3 && y < drawn.height() - 3 && qGray(drawn.pixel(x, y)) < 100)
+                        QVERIFY2(digits.contains(x, y), qPrintable(QStringLiteral("%1: pixel %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
+                }
+            }
+        }
     }
 
     void everyQuickKeyPressPlaysATurn_data()

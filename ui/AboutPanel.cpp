@@ -5,15 +5,31 @@
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
+namespace {
+
+// A screen reader reads the panel as the dialog it looks like, not as a frame of the window.
+QAccessibleInterface *aboutPanelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TAboutPanel") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
+
 TAboutPanel::TAboutPanel(QWidget *parent)
     : QFrame(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(aboutPanelAccessible), true);
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("panel_a_propos"));
+    setAccessibleName(tr("About"));
     resize(272, 135);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     // The panel's gray is fixed, so its texts take a colour chosen for that gray rather
@@ -61,6 +77,15 @@ void TAboutPanel::ensureContents()
     for (QLabel *content : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         content->setVisible(content != Image2);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+}
+
+QString TAboutPanel::credits()
+{
+    ensureContents();
+    QStringList lines;
+    for (const QLabel *line : {Label22, Label24, Label25, Label3})
+        lines << line->text();
+    return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 void TAboutPanel::showEvent(QShowEvent *event)

@@ -29,6 +29,9 @@ public:
         return Image2;
     }
 
+    /// The panel's texts, in reading order, as a screen reader speaks them.
+    QString credits();
+
 signals:
     /// The panel was hidden and gave the keyboard back.
     void closed();

@@ -1,5 +1,6 @@
 #include "CoinButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent)
@@ -25,10 +26,32 @@ bool TCoinButton::event(QEvent *event)
     return QPushButton::event(event);
 }
 
+// The keyboard can reach a button under the about panel after a quick run of chords; there,
+// where the player cannot see it, Space plays nothing, as its letters already do.
+void TCoinButton::keyPressEvent(QKeyEvent *event)
+{
+    if (coveredByAnotherControl()) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TCoinButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (coveredByAnotherControl()) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
 // A real X server delivers a quick second press as a double click, which QWidget passes
 // on here as a press, so a fast second right click is a move too.
 void TCoinButton::mousePressEvent(QMouseEvent *event)
 {
+    if (coveredByAnotherControl())
+        return;
     if (event->button() == Qt::RightButton) {
         if (isEnabled())
             emit rightPressed();

@@ -4,9 +4,11 @@
 #include "MainUnit.h"
 
 #include "AboutPanel.h"
+#include "Announcer.h"
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "MovePanel.h"
 #include "Picture.h"
 #include "Pictures.h"
 #include "ScoreBox.h"
@@ -22,6 +24,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+
+#include <utility>
 
 using quorvish::CoinSide;
 
@@ -183,8 +187,7 @@ void TMainForm::createGameArea()
     // The drawing is larger than its box and is cut to it, never scaled.
     Image3 = place(new TPicture(drawLineDrawing, gameArea), "Image3", -3, 92, 41, 41);
 
-    Panel_choix_humain = place(new QFrame(gameArea), "Panel_choix_humain", 194, 14, 73, 124);
-    Panel_choix_humain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel_choix_humain = place(new TMovePanel(gameArea), "Panel_choix_humain", 194, 14, 73, 124);
     // The counter grows to the right, towards this panel; in a face wider than the one the
     // window was laid out in, the last turn's count would run under it.
     condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), Panel_choix_humain->x() - Label4->x());
@@ -202,6 +205,9 @@ void TMainForm::createGameArea()
     connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
     connect(pile, &TCoinButton::rightPressed, this, &TMainForm::pileMouseDown);
     connect(face, &TCoinButton::rightPressed, this, &TMainForm::faceMouseDown);
+
+    announcer = new TAnnouncer(gameArea);
+    announcer->setObjectName(QStringLiteral("announcer"));
 }
 
 void TMainForm::createHintLine()
@@ -247,6 +253,7 @@ void TMainForm::Nouvellepartie1Click()
         face->setEnabled(true);
         homeKeyboard();
     }
+    announcer->announce(tr("New game. %1.").arg(standing()));
 }
 
 void TMainForm::Quitter1Click()
@@ -272,22 +279,36 @@ void TMainForm::HumanMoved()
         return;
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
+    if (quorvish::IsGameOver(state_))
+        announcer->announce(tr("Game over. Human %1, Velmor %2. F2 starts a new game.")
+                                .arg(state_.Score[1]).arg(state_.Score[2]));
+    else
+        announcer->announce(standing() + QLatin1Char('.'));
 }
 
 void TMainForm::UpdateDisplay()
 {
     setLabelText(Label4, counterText(state_.MoveCount));
-    Score1->setText(QString::number(state_.Score[1]));
-    Score2->setText(QString::number(state_.Score[2]));
-    // A screen reader stays on the move button, and announces its changed description.
-    const QString standing = tr("Human %1, Velmor %2, move %3")
-                                 .arg(state_.Score[1]).arg(state_.Score[2]).arg(state_.MoveCount);
-    pile->setAccessibleDescription(standing);
-    face->setAccessibleDescription(standing);
-    if (quorvish::IsGameOver(state_)) {
-        pile->setEnabled(false);
-        face->setEnabled(false);
+    // Every text set reaches each listening screen reader, changed or not.
+    for (auto [box, score] : {std::pair{Score1, state_.Score[1]}, std::pair{Score2, state_.Score[2]}}) {
+        if (const QString text = QString::number(score); box->text() != text)
+            box->setText(text);
     }
+    // A screen reader's "where am I" on a move button reads the standing.
+    pile->setAccessibleDescription(standing());
+    face->setAccessibleDescription(standing());
+    if (quorvish::IsGameOver(state_)) {
+        // The button with the keyboard goes last, so that the keyboard does not hop to the
+        // other, about to be disabled, and a screen reader announce it greyed.
+        TCoinButton *last = face->hasFocus() ? face : pile;
+        (last == pile ? face : pile)->setEnabled(false);
+        last->setEnabled(false);
+    }
+}
+
+QString TMainForm::standing() const
+{
+    return tr("Human %1, Velmor %2, move %3").arg(state_.Score[1]).arg(state_.Score[2]).arg(state_.MoveCount);
 }
 
 QString TMainForm::counterText(int moves)
@@ -353,6 +374,8 @@ void TMainForm::VELMOR2Click()
 void TMainForm::Apropos1Click()
 {
     panel_a_propos->setVisible(panel_a_propos->isHidden());
+    if (panel_a_propos->isVisible())
+        announcer->announce(panel_a_propos->credits());
     if (Timer1->isActive())
         Timer1->stop();
     else

@@ -8,12 +8,13 @@
 #include <QMainWindow>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QTimer;
 class TAboutPanel;
+class TAnnouncer;
 class TBevel;
 class TCoinButton;
+class TMovePanel;
 class TPicture;
 class TScoreBox;
 
@@ -49,6 +50,7 @@ private:
     void FormCreate();
     void HumanMoved();
     void UpdateDisplay();
+    QString standing() const;
     static QString counterText(int moves);
     void pileMouseDown();
     void faceMouseDown();
@@ -76,10 +78,11 @@ private:
     TScoreBox *Score2 = nullptr;
     QLabel *Label4 = nullptr;
     TPicture *Image3 = nullptr;
-    QFrame *Panel_choix_humain = nullptr;
+    TMovePanel *Panel_choix_humain = nullptr;
     TCoinButton *pile = nullptr;
     TCoinButton *face = nullptr;
     QLabel *hintPanel = nullptr;
+    TAnnouncer *announcer = nullptr;
 
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;

@@ -1,6 +1,8 @@
 #include "ScoreBox.h"
 
 #include <QAccessibleWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -42,8 +44,21 @@ public:
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return score().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(score().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    // A reader's review of the window finds the score by where its characters are drawn.
+    QRect characterRect(int offset) const override
+    {
+        const QRect local = box()->characterRect(offset);
+        return local.isEmpty() ? QRect() : QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = box()->mapFromGlobal(point);
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (box()->characterRect(offset).contains(local))
+                return offset;
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int *start, int *end) const override
     {
@@ -53,7 +68,8 @@ public:
     }
 
 private:
-    QString score() const { return static_cast<QLineEdit *>(widget())->text(); }
+    TScoreBox *box() const { return static_cast<TScoreBox *>(widget()); }
+    QString score() const { return box()->text(); }
 };
 
 QAccessibleInterface *scoreBoxAccessible(const QString &className, QObject *object)
@@ -64,6 +80,22 @@ QAccessibleInterface *scoreBoxAccessible(const QString &className, QObject *obje
 }
 
 } // namespace
+
+QRect TScoreBox::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit keeps its text two pixels inside its contents, centred in height.
+    constexpr int kTextMargin = 2;
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int left = contents.left() + kTextMargin + metrics.horizontalAdvance(shown.left(offset));
+    const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
+    return {left, top, metrics.horizontalAdvance(shown.at(offset)), metrics.height()};
+}
 
 TScoreBox::TScoreBox(QWidget *parent)
     : QLineEdit(parent)

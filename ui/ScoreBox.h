@@ -9,4 +9,8 @@ class TScoreBox : public QLineEdit {
 
 public:
     explicit TScoreBox(QWidget *parent);
+
+    /// Where the score's character at `offset` is drawn, in the box's own coordinates;
+    /// empty outside the text.
+    QRect characterRect(int offset) const;
 };
