@@ -1,6 +1,8 @@
 // What one turn costs through the window: from a click on Tails to the refreshed display,
 // offscreen, over 10,000 turns. The reference is the same click on a bare button that only
 // rewrites a label, Qt's own floor for a click and a repaint.
+// With --play game|bare N it only plays N turns of one of them, untimed, for an
+// instruction counter to run it (bench/TurnInstructions.sh).
 
 #include "MainUnit.h"
 
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -52,14 +56,30 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    const bool playOnly = argc == 4 && std::strcmp(argv[1], "--play") == 0;
+    const bool playGame = playOnly && std::strcmp(argv[2], "game") == 0;
+    const int playTurns = playOnly ? std::atoi(argv[3]) : 0;
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    const auto play = [&](QPushButton *clicked) {
+        for (int i = 0; i < playTurns; ++i) {
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        return 0;
+    };
 
     TMainForm game;
-    game.show();
-    if (!QTest::qWaitForWindowExposed(&game))
-        return 1;
     auto *pile = game.findChild<QPushButton *>(QStringLiteral("pile"));
     auto *newGame = game.findChild<QAction *>(QStringLiteral("Nouvellepartie1"));
+    if (!playOnly || playGame) {
+        game.show();
+        if (!QTest::qWaitForWindowExposed(&game))
+            return 1;
+        if (playGame)
+            return play(pile);
+    }
     // A new game repaints the whole window; it is not a turn, so it happens between samples.
     const Figures turn = measure(kTurns, [&] { QTest::mouseClick(pile, Qt::LeftButton); }, [&] {
         if (!pile->isEnabled())
@@ -76,6 +96,8 @@ int main(int argc, char **argv)
     bare.show();
     if (!QTest::qWaitForWindowExposed(&bare))
         return 1;
+    if (playOnly)
+        return play(button);
     const Figures floor = measure(kTurns, [&] { QTest::mouseClick(button, Qt::LeftButton); });
 
     std::printf("| %d turns, offscreen | median | 99th percentile |\n|---|---|---|\n", kTurns);
