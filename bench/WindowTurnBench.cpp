@@ -1,8 +1,8 @@
 // What one turn costs through the window: from a click on Tails to the refreshed display,
 // offscreen, over 10,000 turns. The reference is the same click on a bare button that only
 // rewrites a label, Qt's own floor for a click and a repaint.
-// With --play game|bare N it only plays N turns of one of them, untimed, for an
-// instruction counter to run it (bench/TurnInstructions.sh).
+// With --turns N it times N turns instead. With --play game|bare N it only plays N turns of
+// one of them, untimed, for an instruction counter to run it (bench/TurnInstructions.sh).
 
 #include "MainUnit.h"
 
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kTurns = 10000;
 
 struct Figures {
     double medianUs;
@@ -59,6 +58,7 @@ int main(int argc, char **argv)
     const bool playOnly = argc == 4 && std::strcmp(argv[1], "--play") == 0;
     const bool playGame = playOnly && std::strcmp(argv[2], "game") == 0;
     const int playTurns = playOnly ? std::atoi(argv[3]) : 0;
+    const int kTurns = argc == 3 && std::strcmp(argv[1], "--turns") == 0 ? std::max(1, std::atoi(argv[2])) : 10000;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 

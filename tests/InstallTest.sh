@@ -9,4 +9,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-exec "$(dirname "$0")/LayoutCheck.sh" "$prefix" bin
+"$(dirname "$0")/LayoutCheck.sh" "$prefix" bin
+# Debian's changelog and copyright are the Debian package's; a plain install has the licence.
+doc=$prefix/share/doc/quorvish
+[ "$(ls "$doc")" = LICENSE ] || { echo "FAIL: $doc holds $(ls "$doc" | tr '\n' ' ')" >&2; exit 1; }
+echo "PASS: the licence alone in $doc"

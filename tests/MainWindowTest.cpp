@@ -87,6 +87,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), clicked);
     }
 
+    // After a run of Tails Velmor expects Tails: another Tails is its point, Heads the human's.
+    // Each must land in its own box, so that swapped boxes show.
+    void eachSideScoresInItsOwnBox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("raised");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Velmor wins") << "pile" << "Score2" << "Score1";
+        QTest::newRow("the human wins") << "face" << "Score1" << "Score2";
+    }
+
+    void eachSideScoresInItsOwnBox()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, raised);
+        QFETCH(QString, kept);
+        clickTails(10);
+        const int raisedBefore = text(qPrintable(raised)).toInt();
+        const QString keptBefore = text(qPrintable(kept));
+        QTest::mouseClick(button(qPrintable(name)), Qt::LeftButton);
+        QCOMPARE(state().Moves[2], quorvish::CoinSide::Pile);
+        QCOMPARE(text(qPrintable(raised)).toInt(), raisedBefore + 1);
+        QCOMPARE(text(qPrintable(kept)), keptBefore);
+        const int player = raised == QLatin1String("Score1") ? 1 : 2;
+        QCOMPARE(text(qPrintable(raised)), QString::number(state().Score[player]));
+    }
+
     void keysPlayTheirSide_data()
     {
         QTest::addColumn<QString>("focus");

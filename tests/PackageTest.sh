@@ -9,8 +9,30 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-deb=$("$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') || fail "the package did not build or lintian rejected it"
+deb=$(umask 077; "$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') \
+    || fail "the package did not build or lintian rejected it"
 arch=$(dpkg --print-architecture)
+
+# Built again in another folder, under another umask and a while later, it is the same to
+# the byte: the build folder, the caller's umask and the clock leave no trace in it.
+sleep 2
+again=$(umask 022; "$source_dir/scripts/package" "$scratch/again" | grep '\.deb$') \
+    || fail "the second package did not build"
+cmp -s "$deb" "$again" || fail "two builds of the same source differ: $(cmp "$deb" "$again" | head -n 1)"
+
+# Debian's -O2 is the last optimisation level on the compile line: none of CMake's own follows it.
+levels=$(grep -ho -- ' -O[0-9s]' "$scratch/build/ui/CMakeFiles/quorvish_ui.dir/flags.make" | tr -d ' ' | tr '\n' ' ')
+[ "$levels" = "-O2 " ] || fail "the compile line sets the optimisation levels $levels"
+
+# A package that lintian rejects is removed, and its path never printed.
+fake=$scratch/fake-lintian
+mkdir -p "$fake"
+printf '#!/bin/sh\necho "E: quorvish: a finding of the test" >&2\nexit 2\n' >"$fake/lintian"
+chmod +x "$fake/lintian"
+printed=$(PATH="$fake:$PATH" "$source_dir/scripts/package" "$scratch/again" 2>/dev/null) \
+    && fail "scripts/package succeeded although lintian failed"
+[ -z "$printed" ] || fail "scripts/package printed '$printed' although lintian failed"
+[ -z "$(find "$scratch/again" -maxdepth 1 -name '*.deb')" ] || fail "the rejected package was left in place"
 [ "$(basename "$deb")" = "quorvish_1.0.0_$arch.deb" ] || fail "the package is named $(basename "$deb")"
 
 # Not even an informational or pedantic tag.
@@ -19,10 +41,12 @@ tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null) || fail "lintian fa
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
-# The Wayland platform plugin is loaded at run time, so only the package can name it.
-for dependency in qt6-wayland libqt6widgets6 libc6; do
+for dependency in fonts-liberation libqt6widgets6 libc6; do
     field Depends | grep -q "\b$dependency\b" || fail "Depends lacks $dependency: $(field Depends)"
 done
+# Without the Wayland platform plugin Qt runs through XWayland: it is recommended only.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description"
 
 root=$scratch/root
