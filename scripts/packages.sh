@@ -23,4 +23,4 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils openbox
     libx11-dev libxtst-dev python3-xlib orca speech-dispatcher imagemagick desktop-file-utils valgrind
-    dbus python3-pyatspi at-spi2-core file appstream man-db weston qt6-wayland "${PACKAGE_PACKAGES[@]}")
+    dbus python3-pyatspi at-spi2-core appstream man-db weston qt6-wayland "${PACKAGE_PACKAGES[@]}")
