@@ -1,33 +1,21 @@
 #include "AboutPanel.h"
 
+#include "Accessible.h"
 #include "Controls.h"
 #include "Picture.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
-namespace {
-
-// A screen reader reads the panel as the dialog it looks like, not as a frame of the window.
-QAccessibleInterface *aboutPanelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TAboutPanel") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
-    return nullptr;
-}
-
-} // namespace
-
 TAboutPanel::TAboutPanel(QWidget *parent)
     : QFrame(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(aboutPanelAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    // A screen reader reads the panel as the dialog it looks like, not as a frame of the window.
+    installAccessible<TAboutPanel, TRoleAccessible<QAccessible::Dialog>>();
     setObjectName(QStringLiteral("panel_a_propos"));
     setAccessibleName(tr("About"));
     resize(272, 135);

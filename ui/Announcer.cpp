@@ -1,6 +1,6 @@
 #include "Announcer.h"
 
-#include <QAccessibleWidget>
+#include "Accessible.h"
 
 namespace {
 
@@ -21,20 +21,12 @@ public:
     }
 };
 
-QAccessibleInterface *announcerAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TAnnouncer") && object->isWidgetType())
-        return new AnnouncerAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TAnnouncer::TAnnouncer(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(announcerAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    installAccessible<TAnnouncer, AnnouncerAccessible>();
     // No room and no pixels: the window looks exactly as it does without it.
     setGeometry(0, 0, 0, 0);
     hide();

@@ -1,23 +1,11 @@
 #include "MovePanel.h"
 
-#include <QAccessibleWidget>
-
-namespace {
-
-// A plain frame calls itself a window-like frame, where a reader's review of the window stops.
-QAccessibleInterface *movePanelAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TMovePanel") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
-    return nullptr;
-}
-
-} // namespace
+#include "Accessible.h"
 
 TMovePanel::TMovePanel(QWidget *parent)
     : QFrame(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(movePanelAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    // A plain frame calls itself a window-like frame, where a reader's review of the window stops.
+    installAccessible<TMovePanel, TRoleAccessible<QAccessible::Grouping>>();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }

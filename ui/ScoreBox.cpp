@@ -1,6 +1,7 @@
 #include "ScoreBox.h"
 
-#include <QAccessibleWidget>
+#include "Accessible.h"
+
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -72,13 +73,6 @@ private:
     QString score() const { return box()->text(); }
 };
 
-QAccessibleInterface *scoreBoxAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TScoreBox") && object->isWidgetType())
-        return new ScoreBoxAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 QRect TScoreBox::characterRect(int offset) const
@@ -100,7 +94,6 @@ QRect TScoreBox::characterRect(int offset) const
 TScoreBox::TScoreBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    static const bool accessibleInstalled = (QAccessible::installFactory(scoreBoxAccessible), true);
-    Q_UNUSED(accessibleInstalled);
+    installAccessible<TScoreBox, ScoreBoxAccessible>();
     setReadOnly(true);
 }

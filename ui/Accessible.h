@@ -1,0 +1,28 @@
+#pragma once
+
+// How the window's own controls describe themselves to assistive technology.
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+/// A control known to assistive technology by `kRole` alone, where its Qt base tells another.
+template <QAccessible::Role kRole>
+class TRoleAccessible : public QAccessibleWidget {
+public:
+    explicit TRoleAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, kRole)
+    {
+    }
+};
+
+/// Has assistive technology see every widget of class `Widget` through `Interface`, made
+/// from the widget. The first call installs it; later ones do nothing.
+template <typename Widget, typename Interface>
+void installAccessible()
+{
+    static const bool installed = (QAccessible::installFactory([](const QString &className, QObject *object) {
+        const bool ours = className == QLatin1String(Widget::staticMetaObject.className()) && object->isWidgetType();
+        return ours ? static_cast<QAccessibleInterface *>(new Interface(static_cast<QWidget *>(object))) : nullptr;
+    }), true);
+    Q_UNUSED(installed);
+}
