@@ -16,12 +16,8 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     bool coveredByAnotherControl() const;
-
-    int bareLetter_ = 0;
 };

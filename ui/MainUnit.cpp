@@ -295,8 +295,9 @@ void TMainForm::UpdateDisplay()
             box->setText(text);
     }
     // A screen reader's "where am I" on a move button reads the standing.
-    pile->setAccessibleDescription(standing());
-    face->setAccessibleDescription(standing());
+    const QString now = standing();
+    pile->setAccessibleDescription(now);
+    face->setAccessibleDescription(now);
     if (quorvish::IsGameOver(state_)) {
         // The button with the keyboard goes last, so that the keyboard does not hop to the
         // other, about to be disabled, and a screen reader announce it greyed.

@@ -46,9 +46,13 @@ void protectStandardStreams()
 
 QString firstWarning;
 
-void cannotOpenTheDisplay(const QString &reason)
+// Says in one line why the display could not be opened, the platform's own first complaint
+// if it made one, and ends at once: what the platform half made is not worth tearing down.
+[[noreturn]] void cannotOpenTheDisplay(const QString &otherwise)
 {
-    std::fprintf(stderr, "quorvish: cannot open the display: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "quorvish: cannot open the display: %s\n",
+                 qPrintable(firstWarning.isEmpty() ? otherwise : firstWarning));
+    std::_Exit(EXIT_FAILURE);
 }
 
 // While the display is being opened, Qt's complaints are kept; if it cannot be opened, Qt
@@ -62,8 +66,7 @@ void openingDisplayMessage(QtMsgType type, const QMessageLogContext &context, co
             firstWarning = message.section(QLatin1Char('\n'), 0, 0);
         return;
     }
-    cannotOpenTheDisplay(firstWarning.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : firstWarning);
-    std::_Exit(EXIT_FAILURE);
+    cannotOpenTheDisplay(message.section(QLatin1Char('\n'), 0, 0));
 }
 
 } // namespace
@@ -85,12 +88,8 @@ int main(int, char *argv[])
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     // A platform may open without a single screen, such as a frame buffer that is not there.
-    // Its half-made input handlers are not worth tearing down: the game ends at once, as when
-    // the display cannot be opened at all.
-    if (QGuiApplication::screens().isEmpty()) {
-        cannotOpenTheDisplay(firstWarning.isEmpty() ? QStringLiteral("the platform has no screen") : firstWarning);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (QGuiApplication::screens().isEmpty())
+        cannotOpenTheDisplay(QStringLiteral("the platform has no screen"));
 
     prepareApplication();
     TMainForm MainForm;
