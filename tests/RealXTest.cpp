@@ -38,6 +38,8 @@ private:
         QCOMPARE(state().MoveCount, count);
     }
 
+    bool layoutChanged_ = false;
+
     static QStringList repeated(const QString &key, int times)
     {
         QStringList keys;
@@ -59,7 +61,16 @@ private slots:
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
     }
 
-    void cleanup() { closeWindow(); }
+    void cleanup()
+    {
+        closeWindow();
+        // A row that failed half-way must not leave the next tests under its layout.
+        if (layoutChanged_) {
+            QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
+            PhysicalKeyboard().lockGroup(0);
+            layoutChanged_ = false;
+        }
+    }
 
     // Keys are pressed by their codes under the layouts a player may have, so that a
     // second, non-Latin layout shows: there, the T key reports a Cyrillic letter.
@@ -93,6 +104,7 @@ private slots:
         QFETCH(QString, sides);
         PhysicalKeyboard keyboard;
         QVERIFY2(keyboard.isOpen(), "cannot open the X display");
+        layoutChanged_ = true;
         QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
         keyboard.lockGroup(group);
         QTRY_COMPARE(keyboard.activeGroup(), group);
@@ -105,8 +117,6 @@ private slots:
         keyboard.tap(qPrintable(key), shift);
         expectMoves(static_cast<int>(sides.size()));
         QCOMPARE(humanSides(), sides);
-        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}) == 0);
-        keyboard.lockGroup(0);
     }
 
     void everyClickOfABurstIsAMove_data()

@@ -45,6 +45,16 @@ pictures() {
     import -window "$window" -crop 38x41+0+111 +repage rgb:- | md5sum
     import -window "$window" -crop 18x18+205+56 +repage rgb:- | md5sum
 }
+# Passes when the window's frame, title bar included, starts on the screen.
+titleBarOnScreen() {
+    local x y
+    read -r x y < <(frameCorner)
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
+        fail "$1: the window's frame is at $x,$y, its title bar off the screen"
+    else
+        echo "ok: $1: the window's frame is on the screen at $x,$y"
+    fi
+}
 # Presses T and waits for the counter to move on.
 playsATurn() {
     local before
@@ -89,12 +99,7 @@ start QT_SCREEN_SCALE_FACTORS='2;1' && {
 # A window larger than its monitor keeps its title bar and menus on it.
 xdotool mousemove 500 500
 start QT_SCALE_FACTOR=6 && {
-    read -r x y < <(frameCorner)
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
-        fail "a window larger than its 1920x1080 monitor has its frame at $x,$y: its title bar is off the screen"
-    else
-        echo "ok: a window larger than its monitor keeps its frame's top-left on it ($x,$y)"
-    fi
+    titleBarOnScreen "a window larger than its 1920x1080 monitor"
     stop
 }
 
@@ -136,12 +141,7 @@ xrandr --delmonitor left >/dev/null 2>&1
 xrandr --delmonitor right >/dev/null 2>&1
 xrandr --output screen --off >/dev/null 2>&1
 start && {
-    read -r x y < <(frameCorner)
-    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
-        fail "with the monitor off the window's frame is at $x,$y: its title bar is off the screen"
-    else
-        echo "ok: with the monitor off the window is on the screen ($x,$y)"
-    fi
+    titleBarOnScreen "with the monitor off"
     stop
 }
 [ $status -eq 0 ] || { echo "--- the game said:" >&2; tail -n 20 "$scratch/game.log" >&2; }
