@@ -81,10 +81,13 @@ int main(int argc, char **argv)
             return play(pile);
     }
     // A new game repaints the whole window; it is not a turn, so it happens between samples.
-    const Figures turn = measure(kTurns, [&] { QTest::mouseClick(pile, Qt::LeftButton); }, [&] {
-        if (!pile->isEnabled())
-            newGame->trigger();
-    });
+    Figures turn{};
+    if (!playOnly) {
+        turn = measure(kTurns, [&] { QTest::mouseClick(pile, Qt::LeftButton); }, [&] {
+            if (!pile->isEnabled())
+                newGame->trigger();
+        });
+    }
 
     QWidget bare;
     bare.resize(game.size());

@@ -1,3 +1,4 @@
+#include "Announcer.h"
 #include "Pictures.h"
 #include "ScoreBox.h"
 #include "Startup.h"
@@ -10,17 +11,20 @@
 #include <QMenuBar>
 #include <QTimer>
 
-// What the window tells assistive technology: a reader speaks the announcer each time it
-// appears, and the control that takes the keyboard.
+// What the window tells assistive technology: each announcement a reader is told, and the
+// controls that take the keyboard.
 class Listener : public QObject {
 public:
     QStringList announcements;
     QList<QObject *> focused;
 
+    explicit Listener(TAnnouncer *announcer)
+    {
+        connect(announcer, &TAnnouncer::announced, this, [this](const QString &text) { announcements << text; });
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("announcer"))
-            announcements << static_cast<QLabel *>(watched)->text();
         if (event->type() == QEvent::FocusIn)
             focused << watched;
         return false;
@@ -196,19 +200,21 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), button("face"));
     }
 
-    // A screen reader stays on the move button; its description tells the new standing.
+    // A screen reader stays on the move button; its description tells the new standing,
+    // and the other button's tells it once that button has the keyboard.
     void moveButtonsDescribeTheStanding()
     {
         clickTails(3);
         const QString expected = QStringLiteral("Human %1, Velmor %2, move 3").arg(state().Score[1]).arg(state().Score[2]);
-        for (const char *name : {"pile", "face"})
-            QCOMPARE(button(name)->accessibleDescription(), expected);
+        QCOMPARE(button("pile")->accessibleDescription(), expected);
+        pressKey(QStringLiteral("Tab"));
+        QCOMPARE(QApplication::focusWidget(), button("face"));
+        QCOMPARE(button("face")->accessibleDescription(), expected);
     }
 
     void screenReadersHearEachTurnOnce()
     {
-        Listener heard;
-        get<QWidget>("announcer")->installEventFilter(&heard);
+        Listener heard(get<TAnnouncer>("announcer"));
         for (const char *name : {"pile", "face"})
             button(name)->installEventFilter(&heard);
         const auto standing = [this] {

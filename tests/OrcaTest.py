@@ -141,6 +141,18 @@ try:
     if heard:
         check(len(re.findall(r"move 1\.", heard)) == 1, "the first turn was spoken more than once: " + repr(heard))
     turn("T", ["t"], r"Human \d, Velmor \d, move 2\.")
+    # "Where am I" on either move button tells the standing of now, also on the one that
+    # has just taken the keyboard.
+    for keys, button in ((), "Tails"), (("Tab",), "Heads"):
+        if keys:
+            press(*keys)
+            time.sleep(0.8)
+        mark = len(said())
+        press("KP_Enter")
+        heard = wait_for_speech(r"move \d+", mark)
+        check(heard is not None and re.search(rf"play {button}.*Human \d, Velmor \d, move 2\b", heard, re.S),
+              f"'where am I' on {button} did not tell the standing: {said()[mark:]!r}")
+        time.sleep(0.6)
     turn("Alt+H", ["Alt_L", "h"], r"Human \d, Velmor \d, move 3\.")
     turn("F2", ["F2"], r"New game\. Human 0, Velmor 0, move 0\.")
 

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Follows the game as a screen reader does, over AT-SPI: the score boxes must say they
-are read-only and not editable, and each move played from the keyboard must reach the
-focused move button as a new description telling the standing.
+are read-only and not editable, each move played from the keyboard must reach the
+focused move button as a new description telling the standing, and a move must send each
+listener only what changed, once: every event crosses the bus to every screen reader.
 Usage: ScreenReader.py path/to/quorvish (on an X display, inside a D-Bus session)."""
+import collections
 import re
 import subprocess
 import sys
@@ -60,10 +62,22 @@ tails = find(application, "push button", "play Tails")
 heard = []
 
 
-def on_description(event):
-    if event.source is not None and event.source.name == "play Tails":
+changes = collections.Counter()
+
+
+def on_change(event):
+    if event.source is None:
+        return
+    role = event.source.getRoleName()
+    if event.type == "object:property-change:accessible-description" and event.source.name == "play Tails":
         # Qt sends the object, not the text: read it at once, before the next move.
         heard.append(event.source.description)
+    if event.type.startswith("object:state-changed:showing") and role != "notification":
+        return
+    if event.type.startswith(("object:property-change:accessible-", "object:text-changed", "object:state-changed:showing")):
+        name = re.sub(r"\d+", "N", event.source.name)
+        changes[(event.type.rsplit(":", 1)[-1] if "text-changed" in event.type else event.type.split(":")[-1],
+                 role, name if role != "notification" else "")] += 1
 
 
 def play():
@@ -74,7 +88,8 @@ def play():
     return False
 
 
-pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_change, "object:property-change", "object:text-changed",
+                                       "object:state-changed:showing")
 GLib.timeout_add(200, play)
 pyatspi.Registry.start()
 
@@ -86,6 +101,19 @@ if len(heard) == 2 and all(moves):
         human, velmor, move = (int(g) for g in match.groups())
         check(move == number and human + velmor == number, "standing %r after move %d" % (match.group(0), number))
 check(pyatspi.STATE_FOCUSED in states(tails), "the focus left the Tails button")
+# Two moves: each renames the counter, rewrites the one score that moved (a deletion and an
+# insertion), tells the focused button the standing and shows the announcement.
+expected = collections.Counter({
+    ("accessible-name", "label", "Move : N"): 2,
+    ("accessible-description", "push button", "play Tails"): 2,
+    ("showing", "notification", ""): 2,
+})
+scores = collections.Counter({key: count for key, count in changes.items() if key[1] == "text"})
+others = changes - scores
+check(others == expected, "two moves sent %r, not %r" % (dict(others), dict(expected)))
+rewrites = sum(count for (kind, _, _), count in scores.items() if kind == "insert")
+balanced = all(scores[("delete", "text", box)] == scores[("insert", "text", box)] for _, _, box in scores)
+check(rewrites == 2 and balanced, "two moves rewrote the scores as %r, not once a move" % dict(scores))
 
 game.terminate()
 game.wait()

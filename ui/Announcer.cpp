@@ -16,7 +16,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<QLabel *>(widget())->text();
+            return static_cast<TAnnouncer *>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };
@@ -24,20 +24,22 @@ public:
 } // namespace
 
 TAnnouncer::TAnnouncer(QWidget *parent)
-    : QLabel(parent)
+    : QWidget(parent)
 {
     installAccessible<TAnnouncer, AnnouncerAccessible>();
     // No room and no pixels: the window looks exactly as it does without it.
     setGeometry(0, 0, 0, 0);
-    hide();
 }
 
 void TAnnouncer::announce(const QString &text)
 {
-    setText(text);
-    // Appearing again is what makes a reader speak it, even when the text is unchanged.
+    text_ = text;
     // While the window is still hidden there is nobody to tell.
-    hide();
-    if (window()->isVisible())
-        show();
+    if (!isVisible())
+        return;
+    // Appearing is what makes a reader speak a notification, even with the text unchanged;
+    // telling it so is enough, without the cost of hiding and showing a widget.
+    QAccessibleEvent appeared(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+    emit announced(text_);
 }

@@ -80,6 +80,9 @@ TMainForm::TMainForm(QWidget *parent)
     setTabOrder(Score1, Score2);
     setTabOrder(Score2, panel_a_propos->okButton());
 
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { describeStanding(qobject_cast<TCoinButton *>(now)); });
+
     FormCreate();
 }
 
@@ -294,10 +297,7 @@ void TMainForm::UpdateDisplay()
         if (const QString text = QString::number(score); box->text() != text)
             box->setText(text);
     }
-    // A screen reader's "where am I" on a move button reads the standing.
-    const QString now = standing();
-    pile->setAccessibleDescription(now);
-    face->setAccessibleDescription(now);
+    describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
     if (quorvish::IsGameOver(state_)) {
         // The button with the keyboard goes last, so that the keyboard does not hop to the
         // other, about to be disabled, and a screen reader announce it greyed.
@@ -305,6 +305,17 @@ void TMainForm::UpdateDisplay()
         (last == pile ? face : pile)->setEnabled(false);
         last->setEnabled(false);
     }
+}
+
+// A screen reader's "where am I" on a move button reads the standing. Each change reaches
+// every listening reader, so only the button with the keyboard is kept up to date, and the
+// other as it takes the keyboard.
+void TMainForm::describeStanding(TCoinButton *button)
+{
+    if (button != pile && button != face)
+        return;
+    if (const QString now = standing(); button->accessibleDescription() != now)
+        button->setAccessibleDescription(now);
 }
 
 QString TMainForm::standing() const
@@ -404,6 +415,8 @@ void TMainForm::homeKeyboard()
 {
     if (!pile->hasFocus() && !face->hasFocus() && panel_a_propos->isHidden())
         pile->setFocus();
+    // A window not yet shown takes the keyboard without telling anyone.
+    describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
 }
 
 bool TMainForm::event(QEvent *event)

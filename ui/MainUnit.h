@@ -50,6 +50,7 @@ private:
     void FormCreate();
     void HumanMoved();
     void UpdateDisplay();
+    void describeStanding(TCoinButton *button);
     QString standing() const;
     static QString counterText(int moves);
     void pileMouseDown();
