@@ -18,9 +18,8 @@ ensure_packages() {
 }
 
 # What building the game needs, what building its Debian package needs on top (its
-# dependencies, its flags, its check), and what its tests need.
+# dependencies, its flags, its check), and what its tests need, listed with the tools
+# they bring in tests/tools.list.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils x11-xkb-utils x11-xserver-utils openbox
-    libx11-dev libxtst-dev python3-xlib orca speech-dispatcher imagemagick desktop-file-utils valgrind
-    dbus python3-pyatspi at-spi2-core appstream man-db weston qt6-wayland "${PACKAGE_PACKAGES[@]}")
+mapfile -t TEST_PACKAGES < <(awk '/^[a-z]/ { print $3 }' "$(dirname "${BASH_SOURCE[0]}")/../tests/tools.list" | sort -u)
