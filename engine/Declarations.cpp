@@ -5,8 +5,6 @@
 namespace quorvish {
 
 namespace {
-constexpr std::int32_t kTurnsPerGame = 100;
-
 char Capital(char letter)
 {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

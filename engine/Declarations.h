@@ -37,6 +37,9 @@ private:
     std::array<T, 2> values_{};
 };
 
+/// Turns in a game.
+inline constexpr std::int32_t kTurnsPerGame = 100;
+
 /// Everything one game remembers; a default-constructed state is a fresh game.
 struct GameState {
     /// The side each player has selected for the coming turn.
@@ -48,7 +51,7 @@ struct GameState {
     /// Turns played in the current game.
     std::int32_t MoveCount = 0;
     /// Turns in a game.
-    std::int32_t MaxMoves = 100;
+    std::int32_t MaxMoves = kTurnsPerGame;
     /// Per player: two letters a turn, the owner's side as a capital, then the opponent's in small.
     PerPlayer<std::string> History;
 };
@@ -56,7 +59,7 @@ struct GameState {
 /// The small history letter of a side: p for Pile, f for Face.
 char SideLetter(CoinSide side);
 
-/// Forgets the game played so far and starts a game of 100 turns.
+/// Forgets the game played so far and starts a game of kTurnsPerGame turns.
 void NewGame(GameState &state);
 
 /// Scores the turn standing in Moves and appends it to both histories.

@@ -72,5 +72,6 @@ tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null) || fail "lintian fa
 # The scratch package's own debian/ is minimal; only its findings about the game count.
 tags=$(printf '%s\n' "$tags" | grep -v -e 'no-manual-page' -e '^$' || true)
 [ -z "$tags" ] || fail "lintian tags the package: $tags"
-dpkg-deb -c "$deb" | grep -q ' \./usr/games/quorvish$' || fail "the game is not in /usr/games"
+programs=$(dpkg-deb -c "$deb" | awk '$6 ~ /\/(s?bin|games)\/./ { print $6 }')
+[ "$programs" = "./usr/games/quorvish" ] || fail "the package's programs are: $programs"
 echo "ok: dh built $(basename "$deb"), its tests passed, lintian is silent"

@@ -120,7 +120,7 @@ Result RunGames(const Model &model, int games, std::uint64_t seed)
     for (int g = 0; g < games; ++g) {
         const std::uint64_t velmorSeed = seeds();
         const std::uint64_t modelSeed = seeds();
-        const double share = PlayGame(model.strategy, velmorSeed, modelSeed) / 100.0;
+        const double share = PlayGame(model.strategy, velmorSeed, modelSeed) / static_cast<double>(quorvish::kTurnsPerGame);
         sum += share;
         sumSquares += share * share;
     }

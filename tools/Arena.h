@@ -36,7 +36,7 @@ struct Result {
     double margin = 0;
 };
 
-/// Turns Velmor wins in one game of 100 turns against the strategy.
+/// Turns Velmor wins in one game against the strategy.
 int PlayGame(Strategy strategy, std::uint64_t velmorSeed, std::uint64_t modelSeed);
 
 /// Plays `games` games against the model, every game seeded from `seed`.

@@ -16,12 +16,13 @@ using quorvish::arena::Model;
 void printUsage()
 {
     std::printf("Usage: velmor-arena [--games N] [--seed S] [--model NAME]\n"
-                "Plays Velmor, the matcher, in 100-turn games against opponent models and prints\n"
+                "Plays Velmor, the matcher, in %d-turn games against opponent models and prints\n"
                 "its win rate (share of turns won) against each, with a 95%% interval.\n\n"
                 "  --games N     games per model (default 1000)\n"
                 "  --seed S      seed of the games (default 1)\n"
                 "  --model NAME  one model only\n"
-                "  --help        this text\n\nModels:\n");
+                "  --help        this text\n\nModels:\n",
+                quorvish::kTurnsPerGame);
     for (const Model &model : quorvish::arena::Models())
         std::printf("  %-12s  %s\n", model.name.c_str(), model.description.c_str());
 }
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
         std::printf("| %s | %.1f%% | %.1f%% to %.1f%% | %s |\n", model->name.c_str(), 100 * r.winRate,
                     100 * (r.winRate - r.margin), 100 * (r.winRate + r.margin), model->description.c_str());
     }
-    std::printf("\n%d games of 100 turns per model, seed %llu.\n", games, static_cast<unsigned long long>(seed));
+    std::printf("\n%d games of %d turns per model, seed %llu.\n", games, quorvish::kTurnsPerGame,
+                static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -278,7 +278,7 @@ void TMainForm::faceClick()
 
 void TMainForm::HumanMoved()
 {
-    if (state_.MoveCount >= state_.MaxMoves || !VELMOR2->isChecked())
+    if (quorvish::IsGameOver(state_) || !VELMOR2->isChecked())
         return;
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
