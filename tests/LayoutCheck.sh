@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed tree, from `cmake --install` or from the Debian package, as a desktop
 # reads it: the program, its entry, its icons, its software-centre data, its manual page.
-# Usage: LayoutCheck.sh prefix bin-folder
+# Usage: LayoutCheck.sh prefix bin-folder, with the build's icon sizes in QUORVISH_ICON_SIZES
 set -euo pipefail
 prefix=$1
 bin=$2
@@ -17,7 +17,7 @@ grep -qx "StartupNotify=true" "$entry" || fail "entry does not ask for start-up 
 grep -q "^Keywords=." "$entry" || fail "entry has no keywords"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$id" ] || fail "entry's icon is not named $id"
 
-for size in 16 22 24 32 48 64 128 256; do
+for size in ${QUORVISH_ICON_SIZES:?the icon sizes are not given}; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || fail "no $size-pixel icon"
     # file(1) reads the PNG header: each icon is drawn at its own size, not at another's.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a packager would (lintian must pass), unpacks it into a
 # scratch root, and checks what a player's machine would get.
-# Usage: PackageTest.sh source-dir
+# Usage: PackageTest.sh source-dir version
 set -euo pipefail
 source_dir=$1
+version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -33,7 +34,7 @@ printed=$(PATH="$fake:$PATH" "$source_dir/scripts/package" "$scratch/again" 2>/d
     && fail "scripts/package succeeded although lintian failed"
 [ -z "$printed" ] || fail "scripts/package printed '$printed' although lintian failed"
 [ -z "$(find "$scratch/again" -maxdepth 1 -name '*.deb')" ] || fail "the rejected package was left in place"
-[ "$(basename "$deb")" = "quorvish_1.0.0_$arch.deb" ] || fail "the package is named $(basename "$deb")"
+[ "$(basename "$deb")" = "quorvish_${version}_$arch.deb" ] || fail "the package is named $(basename "$deb")"
 
 # Not even an informational or pedantic tag.
 tags=$(lintian --display-info --pedantic "$deb" 2>/dev/null) || fail "lintian failed"
@@ -61,5 +62,5 @@ doc=$root/usr/share/doc/quorvish
 head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "copyright is not in the machine-readable format"
 gzip -t "$doc/changelog.gz" || fail "changelog.gz is not gzip"
-zcat "$doc/changelog.gz" | head -n 1 | grep -q '^quorvish (1.0.0) ' || fail "the changelog does not open with 1.0.0"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^quorvish ($version) " || fail "the changelog does not open with $version"
 echo "PASS: $(basename "$deb"), lintian clean, $(find "$root" -type f | wc -l) files"

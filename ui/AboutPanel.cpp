@@ -41,7 +41,7 @@ void TAboutPanel::ensureContents()
 {
     if (Label22)
         return;
-    Label22 = place(new QLabel(QStringLiteral("Darnow's Quorvish"), this), "Label22", 54, 8, 192, 13);
+    Label22 = place(new QLabel(QStringLiteral(QUORVISH_TITLE), this), "Label22", 54, 8, 192, 13);
     Label22->setFont(sizedFont(font(), 11, true));
 
     Label24 = place(new QLabel(this), "Label24", 54, 30, 105, 16);

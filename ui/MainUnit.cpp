@@ -11,6 +11,7 @@
 #include "MovePanel.h"
 #include "Picture.h"
 #include "Pictures.h"
+#include "QuorvishConfig.h"
 #include "ScoreBox.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ TMainForm::TMainForm(QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("A Quorvish"));
     // Task bars name the program by its icon text, the application's title.
-    setWindowIconText(QStringLiteral("Darnow's Quorvish"));
+    setWindowIconText(QStringLiteral(QUORVISH_TITLE));
     setFont(defaultFont());
 
     createMenus();
