@@ -4,6 +4,7 @@
 # standard error closed or a pipe nobody reads, and Ctrl+Q.
 # Usage: QUORVISH_XVFB_SCREEN=3200x1080x24 OnXvfb.sh ScreensTest.sh path/to/quorvish
 set -uo pipefail
+source "$(dirname "$0")/Wait.sh"
 
 game=$1
 status=0
@@ -60,11 +61,8 @@ playsATurn() {
     local before
     before=$(counter)
     xdotool windowfocus --sync "$window" key t
-    for _ in $(seq 30); do
-        [ "$(counter)" != "$before" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    moved() { [ "$(counter)" != "$before" ]; }
+    wait_until 3 moved
 }
 
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
@@ -120,11 +118,7 @@ if found "standard error a closed pipe"; then
     playsATurn || fail "with standard error a closed pipe a turn did not play"
     # Ctrl+Q quits, as in every desktop program.
     xdotool windowfocus --sync "$window" key ctrl+q
-    for _ in $(seq 30); do
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 $pid 2>/dev/null; then
+    if ! wait_until 3 exited $pid; then
         fail "Ctrl+Q did not end the game"
         stop
     else

@@ -6,6 +6,7 @@
 # QT_QPA_PLATFORM=wayland: a key plays a turn and Game, Quit ends with status 0.
 # Usage: OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
+source "$(dirname "$0")/Wait.sh"
 
 game=$1
 id=$2
@@ -41,8 +42,7 @@ start() {
     shift 2
     weston --socket="$name" --config="$work/weston.ini" "$@" >"$work/weston-$name.log" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do [ -S "$work/$name" ] && break; sleep 0.1; done
-    [ -S "$work/$name" ] || fail "weston ($*) did not start"
+    wait_until 10 test -S "$work/$name" || fail "weston ($*) did not start"
     env -u DISPLAY -u QT_QPA_PLATFORM $environment WAYLAND_DISPLAY="$name" WAYLAND_DEBUG=client "$game" \
         >"$work/game-$name.log" 2>&1 &
     game_pid=$!
@@ -52,10 +52,7 @@ start() {
 # Waits for a line of the game's protocol log, as the client sent or received it.
 await() {
     local name=$1 pattern=$2
-    for _ in $(seq 100); do
-        grep -qE "$pattern" "$work/game-$name.log" && return 0
-        sleep 0.1
-    done
+    wait_until 10 grep -qE "$pattern" "$work/game-$name.log" && return 0
     fail "on $name, the game never logged /$pattern/"
 }
 
@@ -88,20 +85,13 @@ for _ in $(seq 50); do
     before=$now
 done
 xdotool key t
-for _ in $(seq 50); do
-    [ "$(screen)" != "$before" ] && break
-    sleep 0.1
-done
-[ "$(screen)" != "$before" ] || fail "T changed nothing on the screen"
+changed() { [ "$(screen)" != "$before" ]; }
+wait_until 5 changed || fail "T changed nothing on the screen"
 
 xdotool key alt+g
 sleep 0.5
 xdotool key q
-for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Game, Quit did not end the program"
+wait_until 5 exited "$game_pid" || fail "Game, Quit did not end the program"
 wait "$game_pid" || fail "the program exited with status $?"
 echo "ok: x11 backend: T played a turn, Game, Quit ended with status 0"
 echo "PASS: native Wayland"

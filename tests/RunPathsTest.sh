@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # No program may carry a run path with an empty entry, "." or a relative folder: the
 # dynamic loader would then load libraries planted wherever the game is started from.
-# Usage: RunPathTest.sh program...
+# Usage: RunPathsTest.sh program...
 set -euo pipefail
 status=0
 for program in "$@"; do

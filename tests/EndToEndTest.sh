@@ -2,8 +2,9 @@
 # Starts the real game on a virtual display, as a person would see it: the window maps
 # with its title, icon name and size, the launcher's start-up notification ends, a key
 # plays a turn, and Game, Quit ends the program cleanly.
-# Usage: OnXvfb.sh EndToEnd.sh path/to/quorvish
+# Usage: OnXvfb.sh EndToEndTest.sh path/to/quorvish
 set -euo pipefail
+source "$(dirname "$0")/Wait.sh"
 
 game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,11 +16,11 @@ notes=$(mktemp)
 xev -root -event property >"$notes" 2>&1 &
 listener=$!
 # Touch a root property until the listener reports it: from then on it hears everything.
-for _ in $(seq 50); do
+listening() {
     xprop -root -f _QUORVISH_LISTENING 8s -set _QUORVISH_LISTENING yes
-    grep -q '_QUORVISH_LISTENING' "$notes" && break
-    sleep 0.1
-done
+    grep -q '_QUORVISH_LISTENING' "$notes"
+}
+wait_until 5 listening || true
 DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 "$game" &
 pid=$!
 trap 'kill $pid $listener 2>/dev/null || true; rm -f "$notes"' EXIT
@@ -33,11 +34,7 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
-for _ in $(seq 20); do
-    grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" && break
-    sleep 0.1
-done
-grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
+wait_until 2 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
@@ -46,20 +43,13 @@ counter() { import -window "$window" -crop 70x20+106+128 +repage rgb:- | md5sum;
 xdotool windowfocus --sync "$window"
 before=$(counter)
 xdotool key --clearmodifiers alt+t
-for _ in $(seq 50); do
-    [ "$(counter)" != "$before" ] && break
-    sleep 0.1
-done
-[ "$(counter)" != "$before" ] || fail "Alt+T did not move the counter on"
+moved() { [ "$(counter)" != "$before" ]; }
+wait_until 5 moved || fail "Alt+T did not move the counter on"
 
 xdotool key --clearmodifiers alt+g
 sleep 0.5
 xdotool key q
-for _ in $(seq 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "Game, Quit did not end the program"
+wait_until 5 exited $pid || fail "Game, Quit did not end the program"
 trap - EXIT
 wait $pid || fail "the program exited with status $?"
 echo "PASS: window mapped, a turn played, quit cleanly"

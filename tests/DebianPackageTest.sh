@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a packager would (lintian must pass), unpacks it into a
 # scratch root, and checks what a player's machine would get.
-# Usage: PackageTest.sh source-dir version
+# Usage: DebianPackageTest.sh source-dir version
 set -euo pipefail
 source_dir=$1
 version=$2

@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks that a desktop finds everything there:
 # the program, its desktop entry named "Darnow's Quorvish", an icon at every size of the
 # hicolor theme and a scalable one, its software-centre data and its manual page.
-# Usage: InstallTest.sh build-dir bindir licence (the configured CMAKE_INSTALL_BINDIR, and
+# Usage: InstallLayoutTest.sh build-dir bindir licence (the configured CMAKE_INSTALL_BINDIR, and
 # whether the licence is installed: 1 or 0)
 set -euo pipefail
 build=$1

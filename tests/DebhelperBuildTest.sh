@@ -3,7 +3,7 @@
 # written here into a scratch copy of the source (the project keeps none), and dh with
 # CMake. The build, its test step and lintian must all pass, and the package must install
 # the game where a distribution puts games.
-# Usage: DebhelperTest.sh source-dir
+# Usage: DebhelperBuildTest.sh source-dir
 set -euo pipefail
 source_dir=$1
 scratch=$(mktemp -d)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game takes no options, and Qt's own must not reach it either: with -reverse and
 # -stylesheet the window looks exactly as it does without them.
-# Usage: OptionsTest.sh path/to/quorvish
+# Usage: QtOptionsIgnoredTest.sh path/to/quorvish
 set -euo pipefail
 if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
     export QUORVISH_ON_XVFB=1

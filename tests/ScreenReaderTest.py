@@ -3,7 +3,7 @@
 are read-only and not editable, each move played from the keyboard must reach the
 focused move button as a new description telling the standing, and a move must send each
 listener only what changed, once: every event crosses the bus to every screen reader.
-Usage: ScreenReader.py path/to/quorvish (on an X display, inside a D-Bus session)."""
+Usage: ScreenReaderTest.py path/to/quorvish (on an X display, inside a D-Bus session)."""
 import collections
 import re
 import subprocess

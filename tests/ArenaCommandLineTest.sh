@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The arena's command line: a table on success, one clear line and a non-zero status on error.
-# Usage: ArenaCli.sh path/to/velmor-arena
+# Usage: ArenaCommandLineTest.sh path/to/velmor-arena
 set -uo pipefail
 arena=$1
 failures=0
