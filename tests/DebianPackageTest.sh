@@ -52,6 +52,16 @@ field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field 
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+
+# Installed-Size is what dpkg's own tool computes from the unpacked files.
+gencontrol=$scratch/gencontrol
+mkdir -p "$gencontrol/debian"
+printf 'Source: quorvish\nMaintainer: Test <test@example.org>\n\nPackage: quorvish\nArchitecture: any\nDescription: test\n test\n' \
+    >"$gencontrol/debian/control"
+zcat "$root/usr/share/doc/quorvish/changelog.gz" >"$gencontrol/debian/changelog"
+expected=$(cd "$gencontrol" && dpkg-gencontrol -pquorvish -P"$root" -O 2>/dev/null | sed -n 's/^Installed-Size: //p')
+stated=$(dpkg-deb -f "$deb" Installed-Size)
+[ -n "$expected" ] && [ "$stated" = "$expected" ] || fail "Installed-Size is $stated; dpkg counts ${expected:-nothing}"
 "$here/LayoutCheck.sh" "$root/usr" games
 "$here/DataCheck.sh" tree "$root"
 game=$root/usr/games/quorvish
