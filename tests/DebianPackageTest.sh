@@ -53,6 +53,11 @@ field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field 
 root=$scratch/root
 dpkg -x "$deb" "$root"
 
+# Every hardening the distribution's flags ask for is in the game. Debian 12's C start files
+# carry no IBT/SHSTK property, so no program on it links with one: that check is left out.
+hardening=$(hardening-check --nocfprotection --quiet "$root/usr/games/quorvish") \
+    || fail "hardening-check: $hardening"
+
 # Installed-Size is what dpkg's own tool computes from the unpacked files.
 gencontrol=$scratch/gencontrol
 mkdir -p "$gencontrol/debian"
