@@ -1,8 +1,11 @@
 // What one turn costs through the window: from a click on Tails to the refreshed display,
-// offscreen, over 10,000 turns. The reference is the same click on a bare button that only
-// rewrites a label, Qt's own floor for a click and a repaint.
-// With --turns N it times N turns instead. With --play game|bare N it only plays N turns of
-// one of them, untimed, for an instruction counter to run it (bench/TurnInstructions.sh).
+// offscreen. The reference is the same click on a bare button that only rewrites a label,
+// Qt's own floor for a click and a repaint. The two run in alternating blocks of 100 within
+// one run, 10,000 samples each, so that a change in the machine's load falls on both; each
+// sample is timed by the wall clock and by the process's CPU time.
+// With --turns N it takes N samples of each instead. With --play game|bare N it only plays
+// N turns of one of them, untimed, for an instruction counter to run it
+// (bench/TurnInstructions.sh).
 
 #include "MainUnit.h"
 
@@ -16,37 +19,48 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
 
+constexpr int kBlock = 100;
 
-struct Figures {
-    double medianUs;
-    double p99Us;
-};
-
-// Times `turn` once per sample: the click itself, then the events it posts, paint included.
-// `prepare` runs before each sample, untimed, with its own events handled.
-Figures measure(int samples, const std::function<void()> &turn, const std::function<void()> &prepare = {})
+std::int64_t cpuNs()
 {
-    std::vector<qint64> ns;
-    ns.reserve(static_cast<std::size_t>(samples));
-    QElapsedTimer clock;
-    for (int i = 0; i < samples; ++i) {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The samples of one side, wall clock and CPU time, in nanoseconds.
+struct Samples {
+    std::vector<std::int64_t> wall;
+    std::vector<std::int64_t> cpu;
+
+    // Times `turn` once: the click itself, then the events it posts, paint included.
+    // `prepare` runs before, untimed, with its own events handled.
+    void take(const std::function<void()> &turn, const std::function<void()> &prepare)
+    {
         if (prepare) {
             prepare();
             QCoreApplication::processEvents();
         }
+        QElapsedTimer clock;
+        const std::int64_t cpuStart = cpuNs();
         clock.start();
         turn();
         QCoreApplication::processEvents();
-        ns.push_back(clock.nsecsElapsed());
+        wall.push_back(clock.nsecsElapsed());
+        cpu.push_back(cpuNs() - cpuStart);
     }
+};
+
+double quantileUs(std::vector<std::int64_t> ns, double q)
+{
     std::sort(ns.begin(), ns.end());
-    auto at = [&](double q) { return static_cast<double>(ns[static_cast<std::size_t>(q * (samples - 1))]) / 1000.0; };
-    return {at(0.5), at(0.99)};
+    return static_cast<double>(ns[static_cast<std::size_t>(q * static_cast<double>(ns.size() - 1))]) / 1000.0;
 }
 
 } // namespace
@@ -80,14 +94,6 @@ int main(int argc, char **argv)
         if (playGame)
             return play(pile);
     }
-    // A new game repaints the whole window; it is not a turn, so it happens between samples.
-    Figures turn{};
-    if (!playOnly) {
-        turn = measure(kTurns, [&] { QTest::mouseClick(pile, Qt::LeftButton); }, [&] {
-            if (!pile->isEnabled())
-                newGame->trigger();
-        });
-    }
 
     QWidget bare;
     bare.resize(game.size());
@@ -101,11 +107,34 @@ int main(int argc, char **argv)
         return 1;
     if (playOnly)
         return play(button);
-    const Figures floor = measure(kTurns, [&] { QTest::mouseClick(button, Qt::LeftButton); });
 
-    std::printf("| %d turns, offscreen | median | 99th percentile |\n|---|---|---|\n", kTurns);
-    std::printf("| a turn in the game window | %.1f us | %.1f us |\n", turn.medianUs, turn.p99Us);
-    std::printf("| a click on a bare button | %.1f us | %.1f us |\n", floor.medianUs, floor.p99Us);
-    std::printf("| ratio | %.1f | %.1f |\n", turn.medianUs / floor.medianUs, turn.p99Us / floor.p99Us);
+    // A new game repaints the whole window; it is not a turn, so it happens between samples.
+    const auto turn = [&] { QTest::mouseClick(pile, Qt::LeftButton); };
+    const auto between = [&] {
+        if (!pile->isEnabled())
+            newGame->trigger();
+    };
+    const auto click = [&] { QTest::mouseClick(button, Qt::LeftButton); };
+    Samples turns;
+    Samples floor;
+    for (int done = 0; done < kTurns; done += kBlock) {
+        const int block = std::min(kBlock, kTurns - done);
+        for (int i = 0; i < block; ++i)
+            turns.take(turn, between);
+        for (int i = 0; i < block; ++i)
+            floor.take(click, {});
+    }
+
+    const double turnWall = quantileUs(turns.wall, 0.5);
+    const double floorWall = quantileUs(floor.wall, 0.5);
+    const double turnP99 = quantileUs(turns.wall, 0.99);
+    const double floorP99 = quantileUs(floor.wall, 0.99);
+    const double turnCpu = quantileUs(turns.cpu, 0.5);
+    const double floorCpu = quantileUs(floor.cpu, 0.5);
+    std::printf("| %d turns, offscreen, alternating blocks of %d | ratio | a turn | a bare click |\n|---|---|---|---|\n",
+                kTurns, kBlock);
+    std::printf("| median CPU time | %.2f | %.1f us | %.1f us |\n", turnCpu / floorCpu, turnCpu, floorCpu);
+    std::printf("| median wall time | %.2f | %.1f us | %.1f us |\n", turnWall / floorWall, turnWall, floorWall);
+    std::printf("| 99th percentile wall time | %.2f | %.1f us | %.1f us |\n", turnP99 / floorP99, turnP99, floorP99);
     return 0;
 }

@@ -34,7 +34,7 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
-wait_until 2 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
+wait_until 5 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QString>
 
+/// The window's font: the small sans serif its captions were laid out in.
+QFont windowFont();
+
 /// The font `base` at a character height of `pixelHeight` pixels.
 inline QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
 {

@@ -41,16 +41,6 @@ constexpr int kHintLineHeight = 19;
 constexpr int kHintPanelWidth = 150;
 constexpr int kAnimationMs = 350;
 
-QFont defaultFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -62,7 +52,7 @@ TMainForm::TMainForm(QWidget *parent)
     setWindowTitle(QStringLiteral("A Quorvish"));
     // Task bars name the program by its icon text, the application's title.
     setWindowIconText(QStringLiteral(QUORVISH_TITLE));
-    setFont(defaultFont());
+    setFont(windowFont());
 
     createMenus();
     createGameArea();

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Controls.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 
@@ -17,6 +18,9 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVISH_DESKTOP_ID));
     // The coin is drawn at whatever size the desktop asks for: no icon theme is read at start.
     QApplication::setWindowIcon(drawCoinGlyph());
+    // Widgets made from here on start in the window's font; the desktop's default font,
+    // which nothing shows, is then never loaded.
+    QApplication::setFont(windowFont());
 }
 
 std::optional<QPoint> centredPlace(const QRect &area, const QSize &size)

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-/// Names the program for the desktop and gives its windows the coin as their icon.
+/// Names the program for the desktop, gives its windows the coin as their icon and the
+/// window's font as everyone's.
 void prepareApplication();
 
 /// Where a window of `size` stands centred in `area`, its top-left corner kept inside the
