@@ -16,11 +16,13 @@ notes=$(mktemp)
 xev -root -event property >"$notes" 2>&1 &
 listener=$!
 # Touch a root property until the listener reports it: from then on it hears everything.
+# On a loaded machine the listener can take seconds to start; a game started before it
+# listens ends the notification unheard.
 listening() {
     xprop -root -f _QUORVISH_LISTENING 8s -set _QUORVISH_LISTENING yes
     grep -q '_QUORVISH_LISTENING' "$notes"
 }
-wait_until 5 listening || true
+wait_until 30 listening || fail "xev never reported a root property: the notification could not be heard"
 DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 "$game" &
 pid=$!
 trap 'kill $pid $listener 2>/dev/null || true; rm -f "$notes"' EXIT
@@ -34,7 +36,7 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
-wait_until 5 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
+wait_until 10 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
