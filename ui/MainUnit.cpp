@@ -71,10 +71,17 @@ TMainForm::TMainForm(QWidget *parent)
     setTabOrder(Score1, Score2);
     setTabOrder(Score2, panel_a_propos->okButton());
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { describeStanding(qobject_cast<TCoinButton *>(now)); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget *, QWidget *now) { describeStanding(qobject_cast<TCoinButton *>(now)); });
 
     FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    // The keyboard moves on as the controls are destroyed, when the window is no longer
+    // there to describe the standing.
+    disconnect(focusWatch_);
 }
 
 void TMainForm::createMenus()

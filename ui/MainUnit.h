@@ -24,6 +24,7 @@ class TMainForm : public QMainWindow {
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
 
     /// The game being played, for reading only.
     const quorvish::GameState &state() const { return state_; }
@@ -87,4 +88,5 @@ private:
 
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
+    QMetaObject::Connection focusWatch_;
 };
