@@ -13,12 +13,18 @@ unset QT_QPA_PLATFORM
 # The desktop entry asks for start-up notification: the launcher's busy cursor lasts until
 # the game, started with the launcher's id, announces on the root window that it is up.
 notes=$(mktemp)
-xev -root -event property >"$notes" 2>&1 &
-listener=$!
+listener=
 # Touch a root property until the listener reports it: from then on it hears everything.
-# On a loaded machine the listener can take seconds to start; a game started before it
-# listens ends the notification unheard.
+# On a loaded machine the listener can take seconds to start, or lose its connection while
+# the display resets between clients; a game started before it listens ends the
+# notification unheard. A listener that has said nothing for three seconds is replaced.
+attempts=0
 listening() {
+    if [ $((attempts++ % 30)) -eq 0 ]; then
+        [ -z "$listener" ] || kill "$listener" 2>/dev/null || true
+        xev -root -event property >"$notes" 2>&1 &
+        listener=$!
+    fi
     xprop -root -f _QUORVISH_LISTENING 8s -set _QUORVISH_LISTENING yes
     grep -q '_QUORVISH_LISTENING' "$notes"
 }
