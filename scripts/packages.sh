@@ -20,6 +20,6 @@ ensure_packages() {
 # What building the game needs, what building its Debian package needs on top (its
 # dependencies, its flags, its check), and what its tests need, listed with the tools
 # they bring in tests/tools.list.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation)
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools gettext fonts-liberation)
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 mapfile -t TEST_PACKAGES < <(awk '/^[a-z]/ { print $3 }' "$(dirname "${BASH_SOURCE[0]}")/../tests/tools.list" | sort -u)

@@ -28,7 +28,7 @@ Source: quorvish
 Section: games
 Priority: optional
 Maintainer: The Quorvish developers <quorvish@example.org>
-Build-Depends: debhelper-compat (= 13), cmake, qt6-base-dev, qt6-svg-dev, fonts-liberation, libgtest-dev
+Build-Depends: debhelper-compat (= 13), cmake, qt6-base-dev, qt6-svg-dev, qt6-tools-dev, qt6-l10n-tools, gettext, fonts-liberation, libgtest-dev
 Standards-Version: 4.6.2
 Rules-Requires-Root: no
 Homepage: https://example.org

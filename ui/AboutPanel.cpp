@@ -17,6 +17,7 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     // A screen reader reads the panel as the dialog it looks like, not as a frame of the window.
     installAccessible<TAboutPanel, TRoleAccessible<QAccessible::Dialog>>();
     setObjectName(QStringLiteral("panel_a_propos"));
+    //: The about panel's name for screen readers, as the About menu title without its letter
     setAccessibleName(tr("About"));
     resize(272, 135);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -28,8 +29,10 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     setPalette(gray);
     setAutoFillBackground(true);
 
+    //: The about panel's button, 55 pixels wide with its icon, 11-pixel font
     BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", 202, 100, 55, 25);
     BitBtn1->setDefault(true);
+    //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the about panel's button
     setHint(BitBtn1, tr("return to game"));
 
     hide();
@@ -47,13 +50,16 @@ void TAboutPanel::ensureContents()
     Label24 = place(new QLabel(this), "Label24", 54, 30, 105, 16);
     Label24->setFont(sizedFont(font(), 13));
     Label24->setAutoFillBackground(true);
-    setLabelText(Label24, tr("Quorvish team"));
+    // The team's credit is a name, the same in every language.
+    setLabelText(Label24, QStringLiteral("Quorvish team"));
 
     Label25 = place(new QLabel(this), "Label25", 54, 56, 109, 13);
     setLabelText(Label25, QStringLiteral(QUORVISH_HOMEPAGE));
 
     Label3 = place(new QLabel(this), "Label3", 54, 72, 115, 13);
-    setLabelText(Label3, QStringLiteral("Email : ") + QStringLiteral(QUORVISH_CONTACT));
+    //: The about panel's contact line, 11-pixel font, 115 pixels that may grow to 216;
+    //: %1 is the e-mail address. The space before the colon as in the window's "Human :".
+    setLabelText(Label3, tr("Email : %1").arg(QStringLiteral(QUORVISH_CONTACT)));
 
     // The figure stands on the panel's fixed gray, so it keeps its own colours under any scheme.
     Image1 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(0, ratio); }, this),

@@ -106,11 +106,21 @@ void TMainForm::createMenus()
         return action;
     };
 
-    QMenu *Jeu1 = addMenu("Jeu1", tr("&Game"), tr("Options"));
-    Nouvellepartie1 = addItem(Jeu1, "Nouvellepartie1", tr("&New game"), tr("New game"));
+    //: Menu title, 11-pixel font; the titles share the 274-pixel menu bar. The letter after
+    //: & opens it with Alt: it must differ from About's and from the move buttons'.
+    const QString gameTitle = tr("&Game");
+    //: Hint line (150 pixels, 11-pixel font) while the Game menu is highlighted
+    QMenu *Jeu1 = addMenu("Jeu1", gameTitle, tr("Options"));
+    //: Item of the Game menu; F2 plays it too
+    const QString newGameItem = tr("&New game");
+    //: Hint line (150 pixels, 11-pixel font) for the New game item
+    Nouvellepartie1 = addItem(Jeu1, "Nouvellepartie1", newGameItem, tr("New game"));
     Nouvellepartie1->setShortcut(Qt::Key_F2);
     Jeu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Quitter1 = addItem(Jeu1, "Quitter1", tr("&Quit"), tr("Close the game"));
+    //: Item of the Game menu
+    const QString quitItem = tr("&Quit");
+    //: Hint line (150 pixels, 11-pixel font) for the Quit item
+    Quitter1 = addItem(Jeu1, "Quitter1", quitItem, tr("Close the game"));
     connect(Nouvellepartie1, &QAction::triggered, this, &TMainForm::Nouvellepartie1Click);
     connect(Quitter1, &QAction::triggered, this, &TMainForm::Quitter1Click);
     // Desktop programs quit on Ctrl+Q; the menu keeps showing Quit as it always has.
@@ -138,8 +148,11 @@ void TMainForm::createMenus()
     connect(Humain1, &QAction::triggered, this, &TMainForm::Humain1Click);
     connect(VELMOR2, &QAction::triggered, this, &TMainForm::VELMOR2Click);
 
+    //: Menu title, 11-pixel font, that opens the about panel at once. The letter after &
+    //: must differ from Game's and from the move buttons'.
     Apropos1 = MainMenu1->addAction(tr("&About"));
     Apropos1->setObjectName(QStringLiteral("Apropos1"));
+    //: Hint line (150 pixels, 11-pixel font) for the About title; also the about panel's name for screen readers
     Apropos1->setStatusTip(tr("About"));
     connect(Apropos1, &QAction::triggered, this, &TMainForm::Apropos1Click);
 
@@ -166,9 +179,14 @@ void TMainForm::createGameArea()
     // A fallback face wider than the one the captions were laid out in must not cut their colons.
     Label1 = place(new QLabel(gameArea), "Label1", 11, 24, 72, 24);
     Label1->setFont(sizedFont(font(), 19));
+    //: The human's score caption: 72 pixels at a 19-pixel font, with the score box 102 pixels
+    //: from the game area's edge. The space before the colon is the game's own typography:
+    //: keep it where your language sets one, drop it where it sets none.
     setLabelText(Label1, tr("Human :"));
     Label2 = place(new QLabel(gameArea), "Label2", 11, 67, 74, 24);
     Label2->setFont(sizedFont(font(), 19));
+    //: Velmor's score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as
+    //: it is; the space before the colon as in "Human :".
     setLabelText(Label2, tr("Velmor :"));
 
     auto scoreBox = [this](const char *name, int left, int top, const QString &hint) {
@@ -179,10 +197,12 @@ void TMainForm::createGameArea()
         setHint(box, hint);
         return box;
     };
+    //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the human's score box
     Score1 = scoreBox("Score1", 102, 20, tr("human player"));
+    //: Hint line (150 pixels, 11-pixel font) and screen-reader name of Velmor's score box
     Score2 = scoreBox("Score2", 101, 63, tr("Velmorian player"));
 
-    Label4 = place(new QLabel(tr("Move :"), gameArea), "Label4", 106, 109, 46, 20);
+    Label4 = place(new QLabel(gameArea), "Label4", 106, 109, 46, 20);
     Label4->setFont(sizedFont(font(), 16));
 
     // The drawing is larger than its box and is cut to it, never scaled.
@@ -200,8 +220,17 @@ void TMainForm::createGameArea()
         button->setEnabled(false);
         return button;
     };
-    pile = moveButton("pile", 6, tr("&Tails"), tr("play Tails"));
-    face = moveButton("face", 64, tr("&Heads"), tr("play Heads"));
+    //: Move button, 61 pixels wide beside the coin, 11-pixel font: your language's usual
+    //: word for the side of a coin with its value. The letter after & plays it alone and
+    //: with Alt: it must differ from Heads' and from the menu titles'.
+    const QString tailsCaption = tr("&Tails");
+    //: Move button, 61 pixels wide beside the coin, 11-pixel font: your language's usual
+    //: word for the side of a coin with the head. Its letter as for Tails.
+    const QString headsCaption = tr("&Heads");
+    //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button
+    pile = moveButton("pile", 6, tailsCaption, tr("play Tails"));
+    //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button
+    face = moveButton("face", 64, headsCaption, tr("play Heads"));
     connect(pile, &QPushButton::clicked, this, &TMainForm::pileClick);
     connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
     connect(pile, &TCoinButton::rightPressed, this, &TMainForm::pileMouseDown);
@@ -254,6 +283,7 @@ void TMainForm::Nouvellepartie1Click()
         face->setEnabled(true);
         homeKeyboard();
     }
+    //: Spoken by screen readers; %1 is the standing, as "Human 0, Velmor 0, move 0"
     announcer->announce(tr("New game. %1.").arg(standing()));
 }
 
@@ -281,6 +311,7 @@ void TMainForm::HumanMoved()
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
     if (quorvish::IsGameOver(state_))
+        //: Spoken by screen readers after the last turn; %1 and %2 are the two scores
         announcer->announce(tr("Game over. Human %1, Velmor %2. F2 starts a new game.")
                                 .arg(state_.Score[1]).arg(state_.Score[2]));
     else
@@ -318,12 +349,15 @@ void TMainForm::describeStanding(TCoinButton *button)
 
 QString TMainForm::standing() const
 {
+    //: Spoken by screen readers after each turn: the two scores and the number of turns played
     return tr("Human %1, Velmor %2, move %3").arg(state_.Score[1]).arg(state_.Score[2]).arg(state_.MoveCount);
 }
 
 QString TMainForm::counterText(int moves)
 {
-    return tr("Move : ") + QString::number(moves);
+    //: The turn counter under the scores, 16-pixel font. It may grow to the right up to the
+    //: move buttons, 88 pixels in all for "%1" = 100. The space before the colon as in "Human :".
+    return tr("Move : %1").arg(moves);
 }
 
 void TMainForm::pileMouseDown()
@@ -364,6 +398,9 @@ void TMainForm::Humain1Click()
 {
     mazmenujoueur1();
     Humain1->setChecked(true);
+    //: The human's score caption again, 72 pixels at a 19-pixel font, after its strategy is
+    //: chosen anew. The game's original language spells it the French way; give it in
+    //: your language, as "Human :".
     setLabelText(Label1, tr("Humain :"));
     Panel_choix_humain->show();
 }

@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +24,34 @@ void prepareApplication()
     // Widgets made from here on start in the window's font; the desktop's default font,
     // which nothing shows, is then never loaded.
     QApplication::setFont(windowFont());
+    installTranslations(QLocale::system().uiLanguages());
+}
+
+void installTranslations(const QStringList &languages)
+{
+    for (QTranslator *previous : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+    for (const QString &language : languages) {
+        // The window's own texts are English.
+        if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
+            return;
+        auto *game = new QTranslator(qApp);
+        if (!game->load(QLocale(language), QStringLiteral("quorvish"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            delete game;
+            continue;
+        }
+        QCoreApplication::installTranslator(game);
+        // Qt's own texts, such as the score boxes' context menu, where the desktop has them.
+        auto *qt = new QTranslator(qApp);
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+        return;
+    }
 }
 
 std::optional<QPoint> centredPlace(const QRect &area, const QSize &size)

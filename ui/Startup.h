@@ -3,14 +3,20 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <optional>
 
 class QWidget;
 
 /// Names the program for the desktop, gives its windows the coin as their icon and the
-/// window's font as everyone's.
+/// window's font as everyone's, and speaks the desktop's language.
 void prepareApplication();
+
+/// Installs the game's translation, and Qt's own, for the first of `languages` (best first,
+/// as the desktop lists them) that the game speaks. English or the C locale listed before
+/// any the game speaks keeps the window's own texts.
+void installTranslations(const QStringList &languages);
 
 /// Where a window of `size` stands centred in `area`, its top-left corner kept inside the
 /// area so that its title and menus are on screen; nothing when the area is empty.

@@ -1,0 +1,255 @@
+#include "Announcer.h"
+#include "QuorvishConfig.h"
+#include "Startup.h"
+#include "WindowFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+// The window in each language the game speaks: its texts, whether they fit the window's
+// fixed boxes, and whether its keys still play.
+class TranslationTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private:
+    void openIn(const QString &language)
+    {
+        closeWindow();
+        installTranslations({language});
+        openWindow();
+    }
+
+    static QStringList languages()
+    {
+        return QStringLiteral(QUORVISH_LANGUAGES).split(QLatin1Char(' '));
+    }
+
+    static void addLanguageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    QAction *menuTitle(const char *name) const
+    {
+        if (auto *menu = window->findChild<QMenu *>(QLatin1String(name)))
+            return menu->menuAction();
+        return action(name);
+    }
+
+    // The letter a caption's & marks, as the keyboard reaches it.
+    static QString accelerator(const QString &caption)
+    {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        return mnemonic.isEmpty() ? QString() : QKeySequence(mnemonic[0].key()).toString();
+    }
+
+    // A letter key as the keyboard sends it, any alphabet's, to whatever has the keyboard.
+    static void pressLetter(QKeyCombination key)
+    {
+        const QString letter = QString(QChar(key.key())).toLower();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), letter, key.keyboardModifiers());
+    }
+
+    // A push button's icon and caption, side by side, inside its frame and margins; the
+    // icon counts where the platform shows none, as a desktop's theme gives OK one.
+    void expectCaptionFits(QPushButton *button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        const int iconWidth = button->iconSize().width() + 4;
+        expectFits(button->text(), iconWidth + button->fontMetrics().horizontalAdvance(shown), room);
+    }
+
+    void expectFits(const QString &what, int needed, int room)
+    {
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels of %3").arg(what).arg(needed).arg(room)));
+    }
+
+    // Captions that grow to fit stay clear of what stands to their right.
+    void expectLabelClear(const char *name, int right)
+    {
+        auto *label = get<QLabel>(name);
+        expectFits(QStringLiteral("%1 '%2'").arg(QLatin1String(name), label->text()),
+                   label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
+        expectFits(QStringLiteral("the ink of %1 '%2'").arg(QLatin1String(name), label->text()), inkRight + 1, right);
+    }
+
+private slots:
+    void cleanup()
+    {
+        closeWindow();
+        installTranslations({QStringLiteral("C")});
+    }
+
+    void englishKeepsTheWindowsOwnTexts_data()
+    {
+        QTest::addColumn<QStringList>("desktopLanguages");
+        QTest::newRow("C") << QStringList{QStringLiteral("C")};
+        QTest::newRow("American English") << QStringList{QStringLiteral("en-US"), QStringLiteral("en")};
+        QTest::newRow("English before French") << QStringList{QStringLiteral("en-GB"), QStringLiteral("fr")};
+        QTest::newRow("a language the game does not speak") << QStringList{QStringLiteral("eo")};
+    }
+
+    void englishKeepsTheWindowsOwnTexts()
+    {
+        QFETCH(QStringList, desktopLanguages);
+        installTranslations(desktopLanguages);
+        openWindow();
+        QCOMPARE(button("pile")->text(), QStringLiteral("&Tails"));
+        QCOMPARE(button("face")->text(), QStringLiteral("&Heads"));
+        QCOMPARE(text("Label1"), QStringLiteral("Human :"));
+        QCOMPARE(text("Label2"), QStringLiteral("Velmor :"));
+        QCOMPARE(text("Label4"), QStringLiteral("Move : 0"));
+        QCOMPARE(menuTitle("Jeu1")->text(), QStringLiteral("&Game"));
+        QCOMPARE(menuTitle("Apropos1")->text(), QStringLiteral("&About"));
+        QCOMPARE(button("pile")->statusTip(), QStringLiteral("play Tails"));
+        QCOMPARE(get<TAnnouncer>("announcer")->text(), QStringLiteral("New game. Human 0, Velmor 0, move 0."));
+        action("Apropos1")->trigger();
+        QCOMPARE(text("Label3"), QStringLiteral("Email : " QUORVISH_CONTACT));
+    }
+
+    void frenchShowsFrenchTexts()
+    {
+        openIn(QStringLiteral("fr"));
+        const std::pair<const char *, QString> captions[] = {
+            {"pile", QStringLiteral("&Pile")},
+            {"face", QStringLiteral("&Face")},
+            {"Label1", QStringLiteral("Humain :")},
+            {"Label2", QStringLiteral("Velmor :")},
+            {"Label4", QStringLiteral("Coup : 0")},
+        };
+        for (const auto &[name, caption] : captions) {
+            auto *control = get<QWidget>(name);
+            const QString shown = qobject_cast<QPushButton *>(control) ? button(name)->text() : text(name);
+            QCOMPARE(shown, caption);
+        }
+        QCOMPARE(menuTitle("Jeu1")->text(), QStringLiteral("&Jeu"));
+        QCOMPARE(menuTitle("Apropos1")->text(), QStringLiteral("À pr&opos"));
+        QCOMPARE(action("Nouvellepartie1")->statusTip(), QStringLiteral("Nouvelle partie"));
+        QCOMPARE(button("face")->accessibleName(), QStringLiteral("jouer Face"));
+        QCOMPARE(get<TAnnouncer>("announcer")->text(), QStringLiteral("Nouvelle partie. Humain 0, Velmor 0, coup 0."));
+        hover(get<QWidget>("Score2"));
+        QTRY_COMPARE(hintLine(), QStringLiteral("joueur velmorien"));
+        action("Apropos1")->trigger();
+        QCOMPARE(text("Label3"), QStringLiteral("Courriel : " QUORVISH_CONTACT));
+        QCOMPARE(text("Label24"), QStringLiteral("Quorvish team"));
+        QCOMPARE(button("BitBtn1")->statusTip(), QStringLiteral("retour au jeu"));
+        // Names stay as they are.
+        QCOMPARE(window->windowTitle(), QStringLiteral("A Quorvish"));
+        QCOMPARE(action("VELMOR2")->text(), QStringLiteral("V.E.&L.M.O.R."));
+    }
+
+    void everyTextFitsItsBox_data() { addLanguageRows(); }
+
+    void everyTextFitsItsBox()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        QVERIFY2(button("pile")->text() != QLatin1String("&Tails"), "the window is not translated");
+
+        const int panelLeft = get<QWidget>("Panel_choix_humain")->x();
+        clickTails(100);
+        expectLabelClear("Label1", get<QWidget>("Score1")->x());
+        expectLabelClear("Label2", get<QWidget>("Score2")->x());
+        expectLabelClear("Label4", panelLeft);
+        action("Humain1")->trigger();
+        action("VELMOR2")->trigger();
+        expectLabelClear("Label1", get<QWidget>("Score1")->x());
+        expectLabelClear("Label2", get<QWidget>("Score2")->x());
+
+        expectCaptionFits(button("pile"));
+        expectCaptionFits(button("face"));
+
+        auto *bar = get<QMenuBar>("MainMenu1");
+        for (QAction *title : bar->actions()) {
+            if (title->isVisible())
+                expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
+        }
+
+        auto *hintPanel = get<QStatusBar>("StatusBar1")->findChild<QLabel *>();
+        const int hintRoom = hintPanel->contentsRect().width();
+        QStringList hints;
+        for (QWidget *control : window->findChildren<QWidget *>())
+            hints << control->statusTip();
+        for (QAction *title : bar->actions()) {
+            if (!title->isVisible())
+                continue;
+            hints << title->statusTip();
+            if (QMenu *menu = title->menu()) {
+                for (QAction *item : menu->actions())
+                    hints << item->statusTip();
+            }
+        }
+        for (const QString &hint : std::as_const(hints))
+            expectFits(hint, hintPanel->fontMetrics().horizontalAdvance(hint), hintRoom);
+
+        action("Apropos1")->trigger();
+        auto *panel = get<QFrame>("panel_a_propos");
+        for (const char *name : {"Label22", "Label24", "Label25", "Label3"}) {
+            auto *label = get<QLabel>(name);
+            expectFits(label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
+            expectFits(label->text(), label->geometry().right() + 1, panel->contentsRect().right() + 1);
+        }
+        expectCaptionFits(button("BitBtn1"));
+    }
+
+    void acceleratorsAreDistinctLetters_data() { addLanguageRows(); }
+
+    void acceleratorsAreDistinctLetters()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        const QString letters[] = {accelerator(button("pile")->text()), accelerator(button("face")->text()),
+                                   accelerator(menuTitle("Jeu1")->text()), accelerator(menuTitle("Apropos1")->text())};
+        QSet<QString> distinct;
+        for (const QString &letter : letters) {
+            QVERIFY2(letter.size() == 1 && letter.at(0).isLetter(), qPrintable(QStringLiteral("'%1'").arg(letter)));
+            distinct << letter;
+        }
+        QCOMPARE(distinct.size(), 4);
+        QVERIFY(accelerator(action("Nouvellepartie1")->text()) != accelerator(action("Quitter1")->text()));
+    }
+
+    // The letters of the translation play, alone and with Alt; behind the about panel,
+    // nothing plays.
+    void translatedLettersPlayTheirSide_data() { addLanguageRows(); }
+
+    void translatedLettersPlayTheirSide()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        const QKeyCombination tails = QKeySequence::mnemonic(button("pile")->text())[0];
+        const QKeyCombination heads = QKeySequence::mnemonic(button("face")->text())[0];
+        const QKeyCombination keys[] = {tails.key(), heads, heads.key(), tails};
+        for (QKeyCombination key : keys)
+            pressLetter(key);
+        QCOMPARE(humanSides(), QStringLiteral("PFFP"));
+
+        action("Apropos1")->trigger();
+        for (QKeyCombination key : keys)
+            pressLetter(key);
+        QCOMPARE(state().MoveCount, 4);
+        QVERIFY(get<QWidget>("panel_a_propos")->isVisible());
+    }
+
+    // Run with the desktop's language in the environment, and the Tails caption it must give.
+    void desktopLanguageIsSpoken()
+    {
+        if (!qEnvironmentVariableIsSet("QUORVISH_EXPECT_TAILS"))
+            QSKIP("run by the tests that set the desktop's language");
+        installTranslations(QLocale::system().uiLanguages());
+        openWindow();
+        QCOMPARE(button("pile")->text(), qEnvironmentVariable("QUORVISH_EXPECT_TAILS"));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
