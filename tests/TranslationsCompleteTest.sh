@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Every text of the window is translated in every language: lupdate, run over the sources
+# Every text is translated in every language. For the window, lupdate, run over the sources
 # as the update_translations target runs it, finds nothing new, unfinished or gone, and
-# leaves each .ts file as it is.
-# Usage: TranslationsCompleteTest.sh lupdate source-dir
+# leaves each .ts file as it is. For the desktop's view, every text of the template the
+# build extracts has a translation, none is fuzzy, and none is left over.
+# Usage: TranslationsCompleteTest.sh lupdate source-dir quorvish.pot
 set -euo pipefail
 lupdate=$1
 source_dir=$2
+pot=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -27,4 +29,17 @@ for ts in "${ts_files[@]}"; do
     fi
     diff -u "$ts" "$copy" || fail "$(basename "$ts") is not as lupdate writes it: run the update_translations target"
 done
-echo "ok: ${#ts_files[@]} translations, every text translated"
+po_count=0
+while read -r language; do
+    po=$source_dir/po/$language.po
+    [ -f "$po" ] || fail "po/LINGUAS lists $language, which has no .po file"
+    msgcmp "$po" "$pot" || fail "$language.po lacks texts of the template: build the update_po target"
+    stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "$language.po: $stats"
+    grep -q -E 'fuzzy|untranslated' <<<"$stats" && fail "$language.po: $stats"
+    msgmerge --quiet --no-fuzzy-matching -o "$scratch/$language.po" "$po" "$pot"
+    if grep -n '^#~' "$scratch/$language.po"; then
+        fail "$language.po keeps texts the template no longer has"
+    fi
+    po_count=$((po_count + 1))
+done < <(grep -E '^[a-zA-Z_@]+$' "$source_dir/po/LINGUAS")
+echo "ok: ${#ts_files[@]} window translations and $po_count desktop translations, every text translated"
