@@ -26,6 +26,11 @@ done
 svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 [ -f "$svg" ] || fail "no scalable icon"
 grep -q "<svg" "$svg" || fail "$svg is not an SVG"
+symbolic="$prefix/share/icons/hicolor/symbolic/apps/$id-symbolic.svg"
+[ -f "$symbolic" ] || fail "no symbolic icon"
+# A desktop recolours a symbolic icon, which it can only do to an icon of one colour.
+colours=$(grep -o -E '(fill|stroke)="#[0-9a-fA-F]{6}"' "$symbolic" | sed 's/.*="//' | sort -u)
+[ "$(wc -w <<<"$colours")" -eq 1 ] || fail "the symbolic icon's colours are: ${colours:-none}"
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no software-centre data $id.metainfo.xml"

@@ -1,5 +1,6 @@
 // Paints the program's icon, the coin of the move buttons, into the files a desktop reads:
-// a PNG at each size of the hicolor theme and a scalable SVG, all from the one drawing.
+// a PNG at each size of the hicolor theme, a scalable SVG, and a symbolic SVG in one colour
+// for the desktop's panels, all from the one drawing.
 // Usage: quorvish-icons OUTPUT-DIR ICON-NAME SIZE...
 
 #include "Pictures.h"
@@ -44,6 +45,25 @@ bool writeSvg(const QString &folder, const QString &name)
     return painter.end();
 }
 
+// Desktops draw a symbolic icon in their own colour for its one colour: Adwaita's dark gray.
+bool writeSymbolicSvg(const QString &folder, const QString &name)
+{
+    const QString dir = folder + QStringLiteral("/symbolic/apps");
+    if (!QDir().mkpath(dir))
+        return false;
+    QSvgGenerator svg;
+    svg.setFileName(dir + QLatin1Char('/') + name + QStringLiteral("-symbolic.svg"));
+    svg.setSize(QSize(16, 16));
+    svg.setViewBox(QRect(0, 0, 16, 16));
+    svg.setTitle(QStringLiteral("Quorvish"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(coinSilhouette(), QColor(0x2E, 0x34, 0x36));
+    return painter.end();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,8 +87,8 @@ int main(int argc, char *argv[])
             return EXIT_FAILURE;
         }
     }
-    if (!writeSvg(folder, name)) {
-        std::fprintf(stderr, "quorvish-icons: cannot write the scalable icon in %s\n", argv[1]);
+    if (!writeSvg(folder, name) || !writeSymbolicSvg(folder, name)) {
+        std::fprintf(stderr, "quorvish-icons: cannot write the scalable icons in %s\n", argv[1]);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -180,6 +180,22 @@ QIcon drawCoinGlyph()
     return QIcon(new CoinIconEngine);
 }
 
+QPainterPath coinSilhouette()
+{
+    // The disc inside the coin's outline, with a hole where its ring shows light: all of
+    // the ring but the shaded arc at its foot, from 340 degrees round to 200.
+    QPainterPath coin;
+    coin.setFillRule(Qt::OddEvenFill);
+    coin.addEllipse(QRectF(1, 1, 14, 14));
+    const QRectF outer(3.5, 3.5, 9, 9);
+    const QRectF inner(4.5, 4.5, 7, 7);
+    coin.arcMoveTo(outer, -20);
+    coin.arcTo(outer, -20, 220);
+    coin.arcTo(inner, 200, -220);
+    coin.closeSubpath();
+    return coin;
+}
+
 QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink)
 {
     return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,

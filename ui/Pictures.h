@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QPainterPath>
 #include <QPixmap>
 
 /// The coin of the move buttons and of the program's icon: a yellow coin on a transparent
 /// ground, drawn at 16 x 16 or at whatever size is asked for.
 QIcon drawCoinGlyph();
+
+/// The same coin in one colour, as desktops show symbolic icons: its disc, with the light
+/// part of its inner ring cut out, on the coin's 16 x 16 grid.
+QPainterPath coinSilhouette();
 
 /// The 60 x 60 line drawing beside the counter: lines in `ink`, transparent where it is white.
 QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink = Qt::black);
