@@ -29,15 +29,16 @@ int PhysicalKeyboard::activeGroup() const
     return state.group;
 }
 
-void PhysicalKeyboard::tap(const char *keysymName, bool shift)
+void PhysicalKeyboard::tap(const char *keysymName, Held held)
 {
     const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
-    const KeyCode shiftKey = XKeysymToKeycode(display_, XK_Shift_L);
-    if (shift)
-        XTestFakeKeyEvent(display_, shiftKey, True, CurrentTime);
+    const KeyCode modifier = held == Held::Nothing ? 0
+        : XKeysymToKeycode(display_, held == Held::Shift ? XK_Shift_L : XK_Alt_L);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
     XTestFakeKeyEvent(display_, key, True, CurrentTime);
     XTestFakeKeyEvent(display_, key, False, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(display_, shiftKey, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XSync(display_, False);
 }

@@ -19,9 +19,12 @@ public:
     /// The layout group the server has active.
     int activeGroup() const;
 
-    /// Presses and releases the key that carries `keysymName` ("t", "space") in the
-    /// first layout, with Shift held if asked.
-    void tap(const char *keysymName, bool shift = false);
+    /// A modifier held down through a tap.
+    enum class Held { Nothing, Shift, Alt };
+
+    /// Presses and releases the key that carries `keysymName` ("t", "space", "Cyrillic_er")
+    /// in any of the layouts, with a modifier held if asked.
+    void tap(const char *keysymName, Held held = Held::Nothing);
 
 private:
     _XDisplay *display_;

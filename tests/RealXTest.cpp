@@ -1,4 +1,5 @@
 #include "PhysicalKeyboard.h"
+#include "Startup.h"
 #include "WindowFixture.h"
 
 #include <QProcess>
@@ -64,6 +65,7 @@ private slots:
     void cleanup()
     {
         closeWindow();
+        installTranslations({QStringLiteral("C")});
         // A row that failed half-way must not leave the next tests under its layout.
         if (layoutChanged_) {
             QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")});
@@ -114,7 +116,52 @@ private slots:
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
             QTest::qWait(100);
         }
-        keyboard.tap(qPrintable(key), shift);
+        keyboard.tap(qPrintable(key), shift ? PhysicalKeyboard::Held::Shift : PhysicalKeyboard::Held::Nothing);
+        expectMoves(static_cast<int>(sides.size()));
+        QCOMPARE(humanSides(), sides);
+    }
+
+    // The letters of a translation play from the keys that carry them, under the
+    // language's own layout, and under a second, non-Latin one.
+    void translatedLettersPlayFromTheirKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QString>("sides");
+        QTest::newRow("French P") << "fr" << "us" << 0 << "p" << false << "P";
+        QTest::newRow("French Alt+F") << "fr" << "us" << 0 << "f" << true << "F";
+        QTest::newRow("French F, French layout") << "fr" << "fr" << 0 << "f" << false << "F";
+        QTest::newRow("French Alt+P, French layout") << "fr" << "fr" << 0 << "p" << true << "P";
+        QTest::newRow("French P, Russian active") << "fr" << "fr,ru" << 1 << "p" << false << "P";
+        QTest::newRow("French T plays nothing") << "fr" << "us" << 0 << "t" << false << "";
+        QTest::newRow("German Z, German layout") << "de" << "de" << 0 << "z" << false << "P";
+        QTest::newRow("Russian Р, Russian active") << "ru" << "us,ru" << 1 << "Cyrillic_er" << false << "P";
+        QTest::newRow("Russian Alt+О, Russian active") << "ru" << "us,ru" << 1 << "Cyrillic_o" << true << "F";
+    }
+
+    void translatedLettersPlayFromTheirKeys()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, layouts);
+        QFETCH(int, group);
+        QFETCH(QString, key);
+        QFETCH(bool, alt);
+        QFETCH(QString, sides);
+        closeWindow();
+        installTranslations({language});
+        openWindow();
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+        PhysicalKeyboard keyboard;
+        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
+        layoutChanged_ = true;
+        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
+        keyboard.lockGroup(group);
+        QTRY_COMPARE(keyboard.activeGroup(), group);
+        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+        keyboard.tap(qPrintable(key), alt ? PhysicalKeyboard::Held::Alt : PhysicalKeyboard::Held::Nothing);
         expectMoves(static_cast<int>(sides.size()));
         QCOMPARE(humanSides(), sides);
     }
