@@ -36,7 +36,7 @@ Homepage: https://example.org
 Package: quorvish
 Architecture: any
 Depends: ${shlibs:Depends}, ${misc:Depends}, fonts-liberation
-Recommends: qt6-wayland
+Recommends: qt6-wayland, qt6-translations-l10n
 Description: matching pennies against a player who predicts you
  A game of matching pennies in 100 turns, in one small window, against
  Velmor, a computer player that predicts your choice from the history of

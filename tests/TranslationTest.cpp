@@ -147,6 +147,22 @@ private slots:
         QCOMPARE(action("VELMOR2")->text(), QStringLiteral("V.E.&L.M.O.R."));
     }
 
+    // Qt's own texts, such as the score boxes' menu, speak the language too.
+    void qtsOwnTextsFollow_data() { addLanguageRows(); }
+
+    void qtsOwnTextsFollow()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+        QVERIFY2(copy != QLatin1String("&Copy"), "Qt's own translation is not loaded");
+        const std::unique_ptr<QMenu> menu(get<QLineEdit>("Score1")->createStandardContextMenu());
+        QStringList items;
+        for (const QAction *item : menu->actions())
+            items << item->text().section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(items.contains(copy), qPrintable(items.join(QLatin1Char(','))));
+    }
+
     void everyTextFitsItsBox_data() { addLanguageRows(); }
 
     void everyTextFitsItsBox()
