@@ -8,5 +8,9 @@ foreach(language IN LISTS LANGUAGES)
     else()
         execute_process(COMMAND msginit --no-translator --locale=${language}.UTF-8 --input=${POT} --output-file=${po}
             COMMAND_ERROR_IS_FATAL ANY)
+        # msginit takes the charset from the builder's locale; translations are UTF-8.
+        file(READ ${po} content)
+        string(REPLACE "charset=ASCII" "charset=UTF-8" content "${content}")
+        file(WRITE ${po} "${content}")
     endif()
 endforeach()
