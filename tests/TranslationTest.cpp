@@ -176,6 +176,9 @@ private slots:
         expectLabelClear("Label1", get<QWidget>("Score1")->x());
         expectLabelClear("Label2", get<QWidget>("Score2")->x());
         expectLabelClear("Label4", panelLeft);
+        // The counter is narrowed only for a wider stand-in face, not for a long word.
+        QVERIFY2(get<QLabel>("Label4")->font().stretch() == get<QLabel>("Label1")->font().stretch(),
+                 qPrintable(QStringLiteral("'%1' fits only condensed").arg(text("Label4"))));
         action("Humain1")->trigger();
         action("VELMOR2")->trigger();
         expectLabelClear("Label1", get<QWidget>("Score1")->x());
