@@ -637,6 +637,66 @@ private slots:
             QVERIFY(control->fontMetrics().height() <= control->height());
     }
 
+    // A score box draws its panel from a picture it keeps: it must show what the style
+    // draws for a plain line edit of its size, font and text on the same ground.
+    void scoreBoxLooksAsAPlainLineEdit_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("default scheme") << false << 1.0;
+        QTest::newRow("default scheme, 2x") << false << 2.0;
+        QTest::newRow("dark scheme") << true << 1.0;
+        QTest::newRow("dark scheme, 2x") << true << 2.0;
+    }
+
+    void scoreBoxLooksAsAPlainLineEdit()
+    {
+        QFETCH(bool, dark);
+        QFETCH(qreal, ratio);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            closeWindow();
+            QPalette scheme = before;
+            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+                scheme.setColor(role, QColor(0x2A, 0x2A, 0x2A));
+            scheme.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                scheme.setColor(role, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(scheme);
+            openWindow();
+        }
+        clickTails(7);
+        auto *box = get<QLineEdit>("Score2");
+        QWidget *area = box->parentWidget();
+
+        // The same colours whether its window is active or not, as the twin's never is.
+        QPalette colours = box->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours.setBrush(QPalette::Inactive, QPalette::ColorRole(role), colours.brush(QPalette::Active, QPalette::ColorRole(role)));
+        QWidget ground;
+        ground.setPalette(colours);
+        ground.setAutoFillBackground(true);
+        ground.resize(area->size());
+        QLineEdit plain(&ground);
+        plain.setGeometry(box->geometry());
+        plain.setFont(box->font());
+        plain.setReadOnly(true);
+        plain.setFocusPolicy(Qt::NoFocus);
+        plain.setText(box->text());
+
+        const auto shot = [ratio](QWidget *from, const QRect &part) {
+            QImage image(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::red);
+            from->render(&image, QPoint(), QRegion(part));
+            return image;
+        };
+        const QImage shown = shot(area, box->geometry());
+        const QImage expected = shot(&ground, plain.geometry());
+        QApplication::setPalette(before);
+        QCOMPARE(shown, expected);
+    }
+
     void scoreBoxesAreReadOnlyAndSkippedByTab()
     {
         for (const char *name : {"Score1", "Score2"}) {
