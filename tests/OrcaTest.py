@@ -120,7 +120,7 @@ try:
     mark = len(said())
     game_env = dict(os.environ)
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    start(game_path, env=game_env, stderr=None)
+    game = start(game_path, env=game_env, stderr=None)
     check(wait_for_speech(r"Human 0, Velmor 0, move 0", mark, seconds=15) is not None,
           "Orca did not read the new window: " + repr(said()[mark:]))
     time.sleep(1)
@@ -168,10 +168,35 @@ try:
         check("grayed" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
 
     turn("Alt+A", ["Alt_L", "a"], r"Darnow's Quorvish\. Quorvish team\. \S+\. Email : \S+@\S+")
+
+    # A French desktop: the game speaks French through the same reader, and its own letters play.
+    press("Escape")
+    time.sleep(0.5)
+    press("Control_L", "q")
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
+    time.sleep(1)
+    mark = len(said())
+    start(game_path, env=dict(game_env, LANGUAGE="fr"), stderr=None)
+    check(wait_for_speech(r"jouer Pile .*Humain 0, Velmor 0, coup 0", mark, seconds=15) is not None,
+          "Orca did not read the French window: " + repr(said()[mark:]))
+    time.sleep(1)
+    turn("P, in French", ["p"], r"Humain \d, Velmor \d, coup 1\.")
+    turn("Alt+F, in French", ["Alt_L", "f"], r"Humain \d, Velmor \d, coup 2\.")
+    mark = len(said())
+    press("KP_Enter")
+    heard = wait_for_speech(r"coup \d+", mark)
+    check(heard is not None and re.search(r"jouer (Pile|Face).*Humain \d, Velmor \d, coup 2\b", heard, re.S),
+          f"'where am I' in French did not tell the standing: {said()[mark:]!r}")
+    time.sleep(0.6)
+    turn("F2, in French", ["F2"], r"Nouvelle partie\. Humain 0, Velmor 0, coup 0\.")
+    turn("Alt+O, in French", ["Alt_L", "o"], r"Darnow's Quorvish\. Quorvish team\. \S+\. Courriel : \S+@\S+")
 finally:
     finish()
     print("--- Orca said: " + said())
 
 if failures:
     sys.exit(1)
-print("PASS: Orca spoke the standing after every turn, the new game and the game over")
+print("PASS: Orca spoke the standing after every turn, the new game and the game over, in English and in French")
