@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -27,41 +28,37 @@ bool writeImage(const QString &folder, const QString &name, int size)
     return QDir().mkpath(dir) && image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-bool writeSvg(const QString &folder, const QString &name)
+// Writes an SVG of `size` units square into `folder`/`subfolder`, drawn by `draw`.
+bool writeSvg(const QString &folder, const QString &subfolder, const QString &file, int size,
+              const std::function<void(QPainter &)> &draw)
 {
-    const QString dir = folder + QStringLiteral("/scalable/apps");
+    const QString dir = folder + QLatin1Char('/') + subfolder;
     if (!QDir().mkpath(dir))
         return false;
-    // The coin's own 16-unit grid, shown at 64 pixels when nothing else asks for a size.
     QSvgGenerator svg;
-    svg.setFileName(dir + QLatin1Char('/') + name + QStringLiteral(".svg"));
-    svg.setSize(QSize(64, 64));
-    svg.setViewBox(QRect(0, 0, 64, 64));
+    svg.setFileName(dir + QLatin1Char('/') + file);
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
     svg.setTitle(QStringLiteral("Quorvish"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    drawCoinGlyph().paint(&painter, QRect(0, 0, 64, 64));
+    draw(painter);
     return painter.end();
 }
 
-// Desktops draw a symbolic icon in their own colour for its one colour: Adwaita's dark gray.
-bool writeSymbolicSvg(const QString &folder, const QString &name)
+bool writeScalableSvgs(const QString &folder, const QString &name)
 {
-    const QString dir = folder + QStringLiteral("/symbolic/apps");
-    if (!QDir().mkpath(dir))
-        return false;
-    QSvgGenerator svg;
-    svg.setFileName(dir + QLatin1Char('/') + name + QStringLiteral("-symbolic.svg"));
-    svg.setSize(QSize(16, 16));
-    svg.setViewBox(QRect(0, 0, 16, 16));
-    svg.setTitle(QStringLiteral("Quorvish"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(coinSilhouette(), QColor(0x2E, 0x34, 0x36));
-    return painter.end();
+    // The coin's own 16-unit grid, shown at 64 pixels when nothing else asks for a size.
+    const bool scalable = writeSvg(folder, QStringLiteral("scalable/apps"), name + QStringLiteral(".svg"), 64,
+                                   [](QPainter &painter) { drawCoinGlyph().paint(&painter, QRect(0, 0, 64, 64)); });
+    // Desktops draw a symbolic icon in their own colour for its one colour: Adwaita's dark gray.
+    return scalable
+        && writeSvg(folder, QStringLiteral("symbolic/apps"), name + QStringLiteral("-symbolic.svg"), 16,
+                    [](QPainter &painter) {
+                        painter.setRenderHint(QPainter::Antialiasing);
+                        painter.fillPath(coinSilhouette(), QColor(0x2E, 0x34, 0x36));
+                    });
 }
 
 } // namespace
@@ -87,7 +84,7 @@ int main(int argc, char *argv[])
             return EXIT_FAILURE;
         }
     }
-    if (!writeSvg(folder, name) || !writeSymbolicSvg(folder, name)) {
+    if (!writeScalableSvgs(folder, name)) {
         std::fprintf(stderr, "quorvish-icons: cannot write the scalable icons in %s\n", argv[1]);
         return EXIT_FAILURE;
     }
