@@ -33,24 +33,22 @@ void installTranslations(const QStringList &languages)
         QCoreApplication::removeTranslator(previous);
         delete previous;
     }
+    const auto install = [](const QLocale &language, const QString &name, const QString &folder) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(language, name, QStringLiteral("_"), folder))
+            return QCoreApplication::installTranslator(translator);
+        delete translator;
+        return false;
+    };
     for (const QString &language : languages) {
         // The window's own texts are English.
         if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
             return;
-        auto *game = new QTranslator(qApp);
-        if (!game->load(QLocale(language), QStringLiteral("quorvish"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-            delete game;
-            continue;
+        if (install(QLocale(language), QStringLiteral("quorvish"), QStringLiteral(":/i18n"))) {
+            // Qt's own texts, such as the score boxes' context menu, where the desktop has them.
+            install(QLocale(language), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            return;
         }
-        QCoreApplication::installTranslator(game);
-        // Qt's own texts, such as the score boxes' context menu, where the desktop has them.
-        auto *qt = new QTranslator(qApp);
-        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-        return;
     }
 }
 
