@@ -49,6 +49,24 @@ private:
         QVERIFY(state().History[1].empty());
     }
 
+    // A colour scheme of `ground` under texts in `text`, as a desktop's dark scheme sets it.
+    static QPalette scheme(QPalette colours, const QColor &ground, const QColor &text)
+    {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+            colours.setColor(role, ground);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            colours.setColor(role, text);
+        return colours;
+    }
+
+    // The window made anew under the application's scheme `colours`; the test puts the old one back.
+    void reopenUnder(const QPalette &colours)
+    {
+        closeWindow();
+        QApplication::setPalette(colours);
+        openWindow();
+    }
+
 private slots:
     void init() { openWindow(); }
     void cleanup() { closeWindow(); }
@@ -655,15 +673,9 @@ private slots:
         QFETCH(qreal, ratio);
         const QPalette before = QApplication::palette();
         if (dark) {
-            closeWindow();
-            QPalette scheme = before;
-            for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-                scheme.setColor(role, QColor(0x2A, 0x2A, 0x2A));
-            scheme.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                scheme.setColor(role, QColor(0xE0, 0xE0, 0xE0));
-            QApplication::setPalette(scheme);
-            openWindow();
+            QPalette colours = scheme(before, QColor(0x2A, 0x2A, 0x2A), QColor(0xE0, 0xE0, 0xE0));
+            colours.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+            reopenUnder(colours);
         }
         clickTails(7);
         auto *box = get<QLineEdit>("Score2");
@@ -798,15 +810,8 @@ private slots:
     {
         QFETCH(QColor, ground);
         QFETCH(QColor, text);
-        closeWindow();
         const QPalette before = QApplication::palette();
-        QPalette dark = before;
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-            dark.setColor(role, ground);
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            dark.setColor(role, text);
-        QApplication::setPalette(dark);
-        openWindow();
+        reopenUnder(scheme(before, ground, text));
         const QImage shown = get<QLabel>("Image3")->grab().toImage();
         QApplication::setPalette(before);
 
