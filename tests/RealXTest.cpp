@@ -41,6 +41,18 @@ private:
 
     bool layoutChanged_ = false;
 
+    // Gives the server the layouts (as setxkbmap takes them) with `group` active, as a
+    // player's desktop has them.
+    void useLayouts(PhysicalKeyboard &keyboard, const QString &layouts, int group)
+    {
+        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
+        layoutChanged_ = true;
+        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
+        keyboard.lockGroup(group);
+        QTRY_COMPARE(keyboard.activeGroup(), group);
+        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+    }
+
     static QStringList repeated(const QString &key, int times)
     {
         QStringList keys;
@@ -105,12 +117,9 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(QString, sides);
         PhysicalKeyboard keyboard;
-        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
-        layoutChanged_ = true;
-        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
-        keyboard.lockGroup(group);
-        QTRY_COMPARE(keyboard.activeGroup(), group);
-        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+        useLayouts(keyboard, layouts, group);
+        if (QTest::currentTestFailed())
+            return;
         if (!clickedFirst.isEmpty()) {
             pointAt(qPrintable(clickedFirst));
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
@@ -155,12 +164,9 @@ private slots:
         openWindow();
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
         PhysicalKeyboard keyboard;
-        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
-        layoutChanged_ = true;
-        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
-        keyboard.lockGroup(group);
-        QTRY_COMPARE(keyboard.activeGroup(), group);
-        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+        useLayouts(keyboard, layouts, group);
+        if (QTest::currentTestFailed())
+            return;
         keyboard.tap(qPrintable(key), alt ? PhysicalKeyboard::Held::Alt : PhysicalKeyboard::Held::Nothing);
         expectMoves(static_cast<int>(sides.size()));
         QCOMPARE(humanSides(), sides);
