@@ -133,6 +133,10 @@ public:
     {
         if (size.isEmpty())
             return {};
+        // Only a disabled coin looks different: the focused button's active coin and its
+        // neighbour's normal one are one picture.
+        if (mode != QIcon::Disabled)
+            mode = QIcon::Normal;
         const quint64 key = quint64(mode) << 32 | quint64(size.width()) << 16 | quint64(size.height());
         if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
             return *kept;
