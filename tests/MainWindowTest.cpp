@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTimer>
 #include <qdrawutil.h>
 
@@ -791,6 +793,24 @@ private slots:
                  qPrintable(info.family()));
         for (const char *menu : {"Jeu1", "Joueur11", "Joueur21"})
             QCOMPARE(QFontInfo(get<QMenu>(menu)->font()).pixelSize(), 11);
+    }
+
+    // The window names its family alone, so fallback fonts are only looked for when a
+    // character is missing from it: one that is must still be drawn, from another font.
+    void aLetterTheFontLacksComesFromAnother()
+    {
+        const QFont font = window->font();
+        const char32_t king = U'\u2654';
+        if (QRawFont::fromFont(font).supportsCharacter(king))
+            QSKIP("the window's own face has the chess king");
+        QTextLayout layout(QString::fromUcs4(&king, 1), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY2(runs.first().rawFont().familyName() != QFontInfo(font).family(), qPrintable(runs.first().rawFont().familyName()));
+        QVERIFY(runs.first().glyphIndexes().value(0) != 0);
     }
 
     void windowIsAFixedSmallFrame()

@@ -2,17 +2,38 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 QFont windowFont()
 {
-    // The window was laid out in MS Sans Serif. Where it is not installed, naming it would
-    // have fontconfig search for a stand-in before Qt tries the next family, so it is named
-    // only where it is there. The list of installed families is read anyway, to draw the
-    // first caption; asking whether one family is there would have fontconfig resolve it
-    // as an alias first.
-    static const bool original = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive);
-    QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    if (original)
-        families.prepend(QStringLiteral("MS Sans Serif"));
+    // The window was laid out in MS Sans Serif; Liberation Sans has its metrics, and DejaVu
+    // Sans stands in for both. A family that is not installed is not named: fontconfig would
+    // search for a stand-in before Qt tried the next. Where one family covers the window's
+    // letters it is named alone: with more, Qt has fontconfig sort every installed font as a
+    // fallback before the first caption is drawn, where for one family it asks only when a
+    // character is missing from it. The installed families are read anyway to draw the first
+    // caption; asking whether one family is there would have fontconfig resolve it as an
+    // alias first.
+    static const QStringList families = [] {
+        const QStringList installed = QFontDatabase::families();
+        const auto isInstalled = [&installed](const QString &family) {
+            // A family that more than one foundry makes is listed once for each, as "Family [Foundry]".
+            return std::any_of(installed.cbegin(), installed.cend(), [&family](const QString &name) {
+                return name.compare(family, Qt::CaseInsensitive) == 0
+                    || name.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive);
+            });
+        };
+        const QString metricTwin = QStringLiteral("Liberation Sans");
+        const QString standIn = QStringLiteral("DejaVu Sans");
+        // MS Sans Serif has Western European letters only: the others come from the families after it.
+        if (isInstalled(QStringLiteral("MS Sans Serif")))
+            return QStringList{QStringLiteral("MS Sans Serif"), metricTwin, standIn};
+        for (const QString &family : {metricTwin, standIn}) {
+            if (isInstalled(family))
+                return QStringList{family};
+        }
+        return QStringList{metricTwin, standIn};
+    }();
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
