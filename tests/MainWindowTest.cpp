@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFontInfo>
 #include <QPainter>
 #include <QMenu>
@@ -847,6 +848,30 @@ private slots:
 
         QCOMPARE(get<QLabel>("Image3")->alignment(), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(!get<QLabel>("Image3")->hasScaledContents());
+    }
+
+    // The window opens with pictures drawn when the program was built: each must be exactly
+    // what the drawing gives, and the 1x ones the first frame shows must be there.
+    void keptPicturesAreTheDrawingsThemselves()
+    {
+        const QStringList kept = QDir(QStringLiteral(":/kept")).entryList();
+        for (const char *needed : {"coin-16x16", "toss-60x60"})
+            QVERIFY2(kept.contains(QLatin1String(needed)), needed);
+        static const QRegularExpression form(QStringLiteral("^([a-z]+)-([0-9]+)x([0-9]+)$"));
+        for (const QString &name : kept) {
+            const QRegularExpressionMatch parts = form.match(name);
+            QVERIFY2(parts.hasMatch(), qPrintable(name));
+            const QSize pixels(parts.captured(2).toInt(), parts.captured(3).toInt());
+            const QImage shown = keptPicture(parts.captured(1), pixels).toImage();
+            const QImage drawn = drawKeptPicture(parts.captured(1), pixels).toImage();
+            QVERIFY2(!shown.isNull(), qPrintable(name));
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        // Another ink than the one kept is drawn.
+        const QImage white = drawLineDrawing(1.0, Qt::white).toImage();
+        QCOMPARE(white.size(), QSize(60, 60));
+        QVERIFY(white != drawLineDrawing(1.0).toImage());
     }
 
     void coinOfNoSizeIsDrawnSilently()

@@ -7,6 +7,7 @@
 #include <QStyleOption>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -112,24 +113,45 @@ void paintFigure(QPainter &p, int pose)
     p.drawRoundedRect(QRectF(18 + shift, 58, 7, 4), 1.5, 1.5);
 }
 
+// The coin drawn to fill `rect`, from its 16 x 16 grid.
+void paintCoinIn(QPainter &painter, const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / 16.0, rect.height() / 16.0);
+    paintCoin(painter);
+    painter.restore();
+}
+
+QPixmap paintCoinPixmap(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintCoinIn(painter, QRect(QPoint(0, 0), size));
+    return pixmap;
+}
+
+QPixmap paintLineDrawing(qreal devicePixelRatio, const QColor &ink)
+{
+    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,
+                       [&ink](QPainter &p) { paintToss(p, ink); });
+}
+
 // The coin at any size, painted when a size is asked for: a desktop may want it from 16 to
 // 256 pixels, and drawing every one of them up front would slow the start.
 class CoinIconEngine : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        if (rect.isEmpty())
-            return;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
-        paintCoin(*painter);
-        painter->restore();
+        paintCoinIn(*painter, rect);
     }
 
     // A button repaints its coin at every press, so each size is drawn once and kept.
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         if (size.isEmpty())
             return {};
@@ -140,12 +162,9 @@ public:
         const quint64 key = quint64(mode) << 32 | quint64(size.width()) << 16 | quint64(size.height());
         if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
             return *kept;
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        }
+        QPixmap pixmap = keptPicture(QStringLiteral("coin"), size);
+        if (pixmap.isNull())
+            pixmap = paintCoinPixmap(size);
         // A disabled button shows its coin greyed, as the style greys any icon.
         if (mode == QIcon::Disabled) {
             QStyleOption option;
@@ -202,8 +221,40 @@ QPainterPath coinSilhouette()
 
 QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink)
 {
-    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,
-                       [&ink](QPainter &p) { paintToss(p, ink); });
+    if (ink == QColor(Qt::black)) {
+        QPixmap kept = keptPicture(QStringLiteral("toss"), QSize(60, 60) * devicePixelRatio);
+        if (!kept.isNull()) {
+            kept.setDevicePixelRatio(devicePixelRatio);
+            return kept;
+        }
+    }
+    return paintLineDrawing(devicePixelRatio, ink);
+}
+
+// The coin and the line drawing are stroked with antialiasing, which took more of the start
+// than the rest of the first frame's pictures together: quorvish-pictures draws them at build
+// time, with these same drawings, at the sizes the window opens with, and the program keeps
+// them as raw premultiplied RGBA. Other sizes and inks are drawn when they are asked for.
+QPixmap keptPicture(const QString &name, const QSize &pixels)
+{
+    const QResource kept(QStringLiteral(":/kept/%1-%2x%3").arg(name).arg(pixels.width()).arg(pixels.height()));
+    if (!kept.isValid() || kept.compressionAlgorithm() != QResource::NoCompression
+        || kept.size() != qint64(pixels.width()) * pixels.height() * 4)
+        return {};
+    return QPixmap::fromImage(QImage(kept.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                                     QImage::Format_RGBA8888_Premultiplied));
+}
+
+QPixmap drawKeptPicture(const QString &name, const QSize &pixels)
+{
+    if (name == QLatin1String("coin"))
+        return paintCoinPixmap(pixels);
+    if (name == QLatin1String("toss") && pixels.width() == pixels.height() && pixels.width() % 60 == 0) {
+        QPixmap drawn = paintLineDrawing(pixels.width() / 60, Qt::black);
+        drawn.setDevicePixelRatio(1);
+        return drawn;
+    }
+    return {};
 }
 
 double contrastRatio(const QColor &a, const QColor &b)
