@@ -10,7 +10,7 @@
 #include <QResource>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <functional>
 
 namespace {
@@ -28,6 +28,29 @@ QPixmap paintPixmap(QSize size, qreal devicePixelRatio, const QColor &ground,
     draw(painter);
     return pixmap;
 }
+
+// x to the power 2.4, for x in (0, 1]: x squared times its fifth root, found by Newton's
+// method from above, where it closes in on the root without overshooting.
+constexpr double toThePower2Point4(double x)
+{
+    const double squared = x * x;
+    double root = 1.0;
+    for (int step = 0; step < 64; ++step)
+        root -= (root * root * root * root * root - squared) / (5 * root * root * root * root);
+    return squared * root;
+}
+
+// The linear light of each 8-bit sRGB channel value, worked out as the program is compiled:
+// the window chooses its line drawing's ink as it opens, and a power taken at run time would
+// bring a quarter of a megabyte of the maths library's tables into memory for it.
+constexpr std::array<double, 256> kLinearLight = [] {
+    std::array<double, 256> light{};
+    for (std::size_t level = 0; level < light.size(); ++level) {
+        const double v = double(level) / 255.0;
+        light[level] = v <= 0.03928 ? v / 12.92 : toThePower2Point4((v + 0.055) / 1.055);
+    }
+    return light;
+}();
 
 void paintCoin(QPainter &p)
 {
@@ -259,10 +282,9 @@ QPixmap drawKeptPicture(const QString &name, const QSize &pixels)
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    // Relative luminance as the web's accessibility guidelines define it.
+    // Relative luminance as the web's accessibility guidelines define it, of 8-bit channels.
     const auto luminance = [](const QColor &c) {
-        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        return 0.2126 * kLinearLight[c.red()] + 0.7152 * kLinearLight[c.green()] + 0.0722 * kLinearLight[c.blue()];
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
