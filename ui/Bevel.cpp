@@ -1,22 +1,9 @@
 #include "Bevel.h"
 
+#include "Controls.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
-
-#include <cmath>
-
-namespace {
-
-// Whether each of the painter's pixels is one pixel of what it paints on, its device's
-// scale included.
-bool pixelForPixel(const QPainter &painter)
-{
-    const QTransform shift = painter.deviceTransform();
-    return shift.type() <= QTransform::TxTranslate && shift.dx() == std::trunc(shift.dx())
-        && shift.dy() == std::trunc(shift.dy());
-}
-
-} // namespace
 
 TBevel::TBevel(Shape shape, QWidget *parent)
     : QWidget(parent)
@@ -28,9 +15,9 @@ void TBevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // Qt strokes its shaded lines, slowly for lines a pixel wide. Pixel for pixel the same
-    // rows and columns are filled instead; at other scales Qt's lines are kept, as filled
-    // ones would round differently.
-    if (!pixelForPixel(painter)) {
+    // rows and columns are filled instead; at other scales, which the device transform
+    // holds too, Qt's lines are kept, as filled ones would round differently.
+    if (!shiftsByWholePixels(painter.deviceTransform())) {
         if (shape_ == Shape::TopLine)
             qDrawShadeLine(&painter, 0, 1, width(), 1, palette(), true, 1, 0);
         else

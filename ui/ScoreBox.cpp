@@ -1,6 +1,7 @@
 #include "ScoreBox.h"
 
 #include "Accessible.h"
+#include "Controls.h"
 
 #include <QApplication>
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -48,10 +48,8 @@ public:
         const std::optional<QColor> ground = widget ? flatGround(widget) : std::nullopt;
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         // The picture's pixels land on the target's only through a shift by whole pixels.
-        const QTransform &shift = painter->worldTransform();
-        const bool wholePixels = shift.type() <= QTransform::TxTranslate && shift.dx() == std::trunc(shift.dx())
-            && shift.dy() == std::trunc(shift.dy());
-        if (element != PE_PanelLineEdit || !ground || !frame || option->rect.topLeft() != QPoint(0, 0) || !wholePixels) {
+        if (element != PE_PanelLineEdit || !ground || !frame || option->rect.topLeft() != QPoint(0, 0)
+            || !shiftsByWholePixels(painter->worldTransform())) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
