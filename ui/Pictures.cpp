@@ -151,11 +151,7 @@ void paintCoinIn(QPainter &painter, const QRect &rect)
 
 QPixmap paintCoinPixmap(const QSize &size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintCoinIn(painter, QRect(QPoint(0, 0), size));
-    return pixmap;
+    return paintPixmap(size, 1, Qt::transparent, [&size](QPainter &p) { paintCoinIn(p, QRect(QPoint(0, 0), size)); });
 }
 
 QPixmap paintLineDrawing(qreal devicePixelRatio, const QColor &ink)
