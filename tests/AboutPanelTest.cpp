@@ -1,10 +1,10 @@
+#include "Pictures.h"
 #include "QuorvishConfig.h"
 #include "WindowFixture.h"
 
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 class AboutPanelTest : public QObject, public WindowFixture {
     Q_OBJECT
@@ -289,15 +289,10 @@ private slots:
         QApplication::setPalette(dark);
         openWindow();
         about();
-        const auto luminance = [](const QColor &c) {
-            const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         for (const char *name : {"Label22", "Label24", "Label25", "Label3"}) {
             QLabel *label = get<QLabel>(name);
-            const double text = luminance(label->palette().color(QPalette::WindowText));
-            const double ground = luminance(label->palette().color(QPalette::Window));
-            const double contrast = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+            const double contrast = contrastRatio(label->palette().color(QPalette::WindowText),
+                                                  label->palette().color(QPalette::Window));
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(contrast)));
         }
         QApplication::setPalette(before);

@@ -5,7 +5,6 @@
 #include "WindowFixture.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QFontInfo>
 #include <QPainter>
 #include <QMenu>
@@ -711,60 +710,6 @@ private slots:
             QVERIFY(control->fontMetrics().height() <= control->height());
     }
 
-    // A score box draws its panel from a picture it keeps: it must show what the style
-    // draws for a plain line edit of its size, font and text on the same ground.
-    void scoreBoxLooksAsAPlainLineEdit_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("default scheme") << false << 1.0;
-        QTest::newRow("default scheme, 2x") << false << 2.0;
-        QTest::newRow("dark scheme") << true << 1.0;
-        QTest::newRow("dark scheme, 2x") << true << 2.0;
-    }
-
-    void scoreBoxLooksAsAPlainLineEdit()
-    {
-        QFETCH(bool, dark);
-        QFETCH(qreal, ratio);
-        const QPalette before = QApplication::palette();
-        if (dark) {
-            QPalette colours = scheme(before, QColor(0x2A, 0x2A, 0x2A), QColor(0xE0, 0xE0, 0xE0));
-            colours.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-            reopenUnder(colours);
-        }
-        clickTails(7);
-        auto *box = get<QLineEdit>("Score2");
-        QWidget *area = box->parentWidget();
-
-        // The same colours whether its window is active or not, as the twin's never is.
-        QPalette colours = box->palette();
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            colours.setBrush(QPalette::Inactive, QPalette::ColorRole(role), colours.brush(QPalette::Active, QPalette::ColorRole(role)));
-        QWidget ground;
-        ground.setPalette(colours);
-        ground.setAutoFillBackground(true);
-        ground.resize(area->size());
-        QLineEdit plain(&ground);
-        plain.setGeometry(box->geometry());
-        plain.setFont(box->font());
-        plain.setReadOnly(true);
-        plain.setFocusPolicy(Qt::NoFocus);
-        plain.setText(box->text());
-
-        const auto shot = [ratio](QWidget *from, const QRect &part) {
-            QImage image(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::red);
-            from->render(&image, QPoint(), QRegion(part));
-            return image;
-        };
-        const QImage shown = shot(area, box->geometry());
-        const QImage expected = shot(&ground, plain.geometry());
-        QApplication::setPalette(before);
-        QCOMPARE(shown, expected);
-    }
-
     void scoreBoxesAreReadOnlyAndSkippedByTab()
     {
         for (const char *name : {"Score1", "Score2"}) {
@@ -850,30 +795,6 @@ private slots:
         QVERIFY(!get<QLabel>("Image3")->hasScaledContents());
     }
 
-    // The window opens with pictures drawn when the program was built: each must be exactly
-    // what the drawing gives, and the 1x ones the first frame shows must be there.
-    void keptPicturesAreTheDrawingsThemselves()
-    {
-        const QStringList kept = QDir(QStringLiteral(":/kept")).entryList();
-        for (const char *needed : {"coin-16x16", "toss-60x60"})
-            QVERIFY2(kept.contains(QLatin1String(needed)), needed);
-        static const QRegularExpression form(QStringLiteral("^([a-z]+)-([0-9]+)x([0-9]+)$"));
-        for (const QString &name : kept) {
-            const QRegularExpressionMatch parts = form.match(name);
-            QVERIFY2(parts.hasMatch(), qPrintable(name));
-            const QSize pixels(parts.captured(2).toInt(), parts.captured(3).toInt());
-            const QImage shown = keptPicture(parts.captured(1), pixels).toImage();
-            const QImage drawn = drawKeptPicture(parts.captured(1), pixels).toImage();
-            QVERIFY2(!shown.isNull(), qPrintable(name));
-            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-        // Another ink than the one kept is drawn.
-        const QImage white = drawLineDrawing(1.0, Qt::white).toImage();
-        QCOMPARE(white.size(), QSize(60, 60));
-        QVERIFY(white != drawLineDrawing(1.0).toImage());
-    }
-
     void coinOfNoSizeIsDrawnSilently()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -892,6 +813,28 @@ private slots:
         const QImage kept = QImage(QFINDTESTDATA("data/line-drawing.png")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!kept.isNull());
         QCOMPARE(shown, kept);
+    }
+
+    // The ink is chosen by the contrast the accessibility guidelines define; these are
+    // their published figures.
+    void contrastRatioIsTheGuidelines_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("one colour") << QColor(0x35, 0x3B, 0x48) << QColor(0x35, 0x3B, 0x48) << 1.0;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    }
+
+    void contrastRatioIsTheGuidelines()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.005, qPrintable(QString::number(contrastRatio(a, b))));
     }
 
     void lineDrawingReadsUnderADarkScheme_data()

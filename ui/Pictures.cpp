@@ -7,10 +7,9 @@
 #include <QStyleOption>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -28,29 +27,6 @@ QPixmap paintPixmap(QSize size, qreal devicePixelRatio, const QColor &ground,
     draw(painter);
     return pixmap;
 }
-
-// x to the power 2.4, for x in (0, 1]: x squared times its fifth root, found by Newton's
-// method from above, where it closes in on the root without overshooting.
-constexpr double toThePower2Point4(double x)
-{
-    const double squared = x * x;
-    double root = 1.0;
-    for (int step = 0; step < 64; ++step)
-        root -= (root * root * root * root * root - squared) / (5 * root * root * root * root);
-    return squared * root;
-}
-
-// The linear light of each 8-bit sRGB channel value, worked out as the program is compiled:
-// the window chooses its line drawing's ink as it opens, and a power taken at run time would
-// bring a quarter of a megabyte of the maths library's tables into memory for it.
-constexpr std::array<double, 256> kLinearLight = [] {
-    std::array<double, 256> light{};
-    for (std::size_t level = 0; level < light.size(); ++level) {
-        const double v = double(level) / 255.0;
-        light[level] = v <= 0.03928 ? v / 12.92 : toThePower2Point4((v + 0.055) / 1.055);
-    }
-    return light;
-}();
 
 void paintCoin(QPainter &p)
 {
@@ -154,12 +130,6 @@ QPixmap paintCoinPixmap(const QSize &size)
     return paintPixmap(size, 1, Qt::transparent, [&size](QPainter &p) { paintCoinIn(p, QRect(QPoint(0, 0), size)); });
 }
 
-QPixmap paintLineDrawing(qreal devicePixelRatio, const QColor &ink)
-{
-    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,
-                       [&ink](QPainter &p) { paintToss(p, ink); });
-}
-
 // The coin at any size, painted when a size is asked for: a desktop may want it from 16 to
 // 256 pixels, and drawing every one of them up front would slow the start.
 class CoinIconEngine : public QIconEngine {
@@ -181,9 +151,7 @@ public:
         const quint64 key = quint64(mode) << 32 | quint64(size.width()) << 16 | quint64(size.height());
         if (const auto kept = drawn_.constFind(key); kept != drawn_.cend())
             return *kept;
-        QPixmap pixmap = keptPicture(QStringLiteral("coin"), size);
-        if (pixmap.isNull())
-            pixmap = paintCoinPixmap(size);
+        QPixmap pixmap = paintCoinPixmap(size);
         // A disabled button shows its coin greyed, as the style greys any icon.
         if (mode == QIcon::Disabled) {
             QStyleOption option;
@@ -240,47 +208,16 @@ QPainterPath coinSilhouette()
 
 QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink)
 {
-    if (ink == QColor(Qt::black)) {
-        QPixmap kept = keptPicture(QStringLiteral("toss"), QSize(60, 60) * devicePixelRatio);
-        if (!kept.isNull()) {
-            kept.setDevicePixelRatio(devicePixelRatio);
-            return kept;
-        }
-    }
-    return paintLineDrawing(devicePixelRatio, ink);
-}
-
-// The coin and the line drawing are stroked with antialiasing, which took more of the start
-// than the rest of the first frame's pictures together: quorvish-pictures draws them at build
-// time, with these same drawings, at the sizes the window opens with, and the program keeps
-// them as raw premultiplied RGBA. Other sizes and inks are drawn when they are asked for.
-QPixmap keptPicture(const QString &name, const QSize &pixels)
-{
-    const QResource kept(QStringLiteral(":/kept/%1-%2x%3").arg(name).arg(pixels.width()).arg(pixels.height()));
-    if (!kept.isValid() || kept.compressionAlgorithm() != QResource::NoCompression
-        || kept.size() != qint64(pixels.width()) * pixels.height() * 4)
-        return {};
-    return QPixmap::fromImage(QImage(kept.data(), pixels.width(), pixels.height(), pixels.width() * 4,
-                                     QImage::Format_RGBA8888_Premultiplied));
-}
-
-QPixmap drawKeptPicture(const QString &name, const QSize &pixels)
-{
-    if (name == QLatin1String("coin"))
-        return paintCoinPixmap(pixels);
-    if (name == QLatin1String("toss") && pixels.width() == pixels.height() && pixels.width() % 60 == 0) {
-        QPixmap drawn = paintLineDrawing(pixels.width() / 60, Qt::black);
-        drawn.setDevicePixelRatio(1);
-        return drawn;
-    }
-    return {};
+    return paintPixmap(QSize(60, 60), devicePixelRatio, Qt::transparent,
+                       [&ink](QPainter &p) { paintToss(p, ink); });
 }
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    // Relative luminance as the web's accessibility guidelines define it, of 8-bit channels.
-    const auto luminance = [](const QColor &c) {
-        return 0.2126 * kLinearLight[c.red()] + 0.7152 * kLinearLight[c.green()] + 0.0722 * kLinearLight[c.blue()];
+    // Relative luminance as the web's accessibility guidelines define it.
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto luminance = [&linear](const QColor &c) {
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -15,14 +15,6 @@ QPainterPath coinSilhouette();
 /// The 60 x 60 line drawing beside the counter: lines in `ink`, transparent where it is white.
 QPixmap drawLineDrawing(qreal devicePixelRatio, const QColor &ink = Qt::black);
 
-/// A picture the window shows as it opens, `pixels` in size, as drawn when the program was
-/// built and kept in it (`:/kept/NAME-WxH`); null where none was kept at that size.
-QPixmap keptPicture(const QString &name, const QSize &pixels);
-
-/// Draws the picture kept as `name` at `pixels`: the coin ("coin"), or the line drawing in
-/// black at a whole pixel ratio ("toss", 60 pixels a side at 1x); null for any other.
-QPixmap drawKeptPicture(const QString &name, const QSize &pixels);
-
 /// The ink of a line drawing on `ground`: black wherever black reads, otherwise the
 /// scheme's `text` or white, whichever keeps a contrast of at least 4.5 to 1.
 QColor inkOn(const QColor &ground, const QColor &text);

@@ -1,105 +1,10 @@
 #include "ScoreBox.h"
 
 #include "Accessible.h"
-#include "Controls.h"
 
-#include <QApplication>
-#include <QHash>
-#include <QPaintEngine>
-#include <QPainter>
-#include <QPixmap>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
 
-#include <optional>
-
 namespace {
-
-// The ground a box stands on, when it is one flat colour that the box can paint itself.
-std::optional<QColor> flatGround(const QWidget *box)
-{
-    const QWidget *parent = box->parentWidget();
-    if (!parent || !parent->autoFillBackground())
-        return std::nullopt;
-    const QBrush ground = parent->palette().brush(parent->backgroundRole());
-    if (ground.style() != Qt::SolidPattern || !ground.isOpaque())
-        return std::nullopt;
-    return ground.color();
-}
-
-// Draws a score box's panel, the style's rounded and antialiased frame and fill, from a
-// picture of it on the box's ground: redrawn by the style at every score, it was the costliest
-// part of a turn. The picture is drawn by the same style onto the same ground, so its pixels
-// are the style's own.
-class PanelPictures : public QProxyStyle {
-public:
-    // A style of its own kind: a proxy owns its base, and the application keeps its own.
-    PanelPictures()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    {
-        setParent(qApp);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
-    {
-        const std::optional<QColor> ground = widget ? flatGround(widget) : std::nullopt;
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        // The picture's pixels land on the target's only through a shift by whole pixels.
-        if (element != PE_PanelLineEdit || !ground || !frame || option->rect.topLeft() != QPoint(0, 0)
-            || !shiftsByWholePixels(painter->worldTransform())) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // What is painted on: a widget's own painter may be drawing into an image of another scale.
-        const qreal ratio = painter->paintEngine()->paintDevice()->devicePixelRatioF();
-        const Key key{option->rect.size(), ratio, uint(option->state), option->palette.cacheKey(),
-                      option->palette.currentColorGroup(), frame->lineWidth, ground->rgba()};
-        auto kept = pictures_.constFind(key);
-        if (kept == pictures_.cend()) {
-            QPixmap picture(option->rect.size() * ratio);
-            picture.setDevicePixelRatio(ratio);
-            picture.fill(*ground);
-            QPainter onPicture(&picture);
-            QProxyStyle::drawPrimitive(element, option, &onPicture, widget);
-            onPicture.end();
-            // A palette or size left behind is not drawn again; only the last few are kept.
-            if (pictures_.size() > 16)
-                pictures_.clear();
-            kept = pictures_.insert(key, picture);
-        }
-        painter->drawPixmap(QPoint(0, 0), *kept);
-    }
-
-private:
-    struct Key {
-        QSize size;
-        qreal ratio;
-        uint state;
-        qint64 palette;
-        QPalette::ColorGroup group;
-        int lineWidth;
-        QRgb ground;
-        bool operator==(const Key &) const = default;
-    };
-    friend size_t qHash(const Key &key, size_t seed)
-    {
-        return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.state, key.palette,
-                          int(key.group), key.lineWidth, key.ground);
-    }
-
-    mutable QHash<Key, QPixmap> pictures_;
-};
-
-PanelPictures *panelPictures()
-{
-    static QPointer<PanelPictures> shared;
-    if (!shared)
-        shared = new PanelPictures;
-    return shared;
-}
 
 // The score as a screen reader sees it: a read-only text, its name the box's hint.
 class ScoreBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -190,20 +95,4 @@ TScoreBox::TScoreBox(QWidget *parent)
 {
     installAccessible<TScoreBox, ScoreBoxAccessible>();
     setReadOnly(true);
-    setStyle(panelPictures());
-    standOnGround();
-}
-
-void TScoreBox::changeEvent(QEvent *event)
-{
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
-        standOnGround();
-}
-
-// On a flat ground the box paints all of itself, ground included, and what lies under it
-// is not drawn first.
-void TScoreBox::standOnGround()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, flatGround(this).has_value());
 }

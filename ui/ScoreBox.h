@@ -13,10 +13,4 @@ public:
     /// Where the score's character at `offset` is drawn, in the box's own coordinates;
     /// empty outside the text.
     QRect characterRect(int offset) const;
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void standOnGround();
 };
