@@ -1,6 +1,7 @@
 // How fast Velmor reads a history: AnalyseHistory against the literal search on the
 // longest histories it ever sees (99 turns), and a whole game. Prints Google Benchmark's
-// table, then how many times faster AnalyseHistory is on each input.
+// report, in whatever format its options ask for, then how many times faster
+// AnalyseHistory is on each input, by CPU time.
 
 #include "Declarations.h"
 #include "LiteralSearch.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -86,24 +88,52 @@ void wholeGame(benchmark::State &bench)
     }
 }
 
-// Keeps each benchmark's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Passes every run on to the reporter that Google Benchmark's own options chose, and keeps
+// each benchmark's CPU time per iteration for the ratios printed after it. CPU time, not the
+// wall clock: on a busy machine the wall clock counts other programs' time too.
+class RatioReporter : public benchmark::BenchmarkReporter {
 public:
     RatioReporter()
-        : ConsoleReporter(OO_None)
+        : shown_(benchmark::CreateDefaultDisplayReporter())
     {
     }
+
+    bool ReportContext(const Context &context) override { return shown_->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
+            const std::string name = run.run_name.str();
             if (run.run_type == Run::RT_Iteration)
-                nsPerIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+                repetitions_[name].push_back(run.GetAdjustedCPUTime());
+            else if (run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedCPUTime();
         }
-        ConsoleReporter::ReportRuns(runs);
+        shown_->ReportRuns(runs);
     }
 
-    std::map<std::string, double> nsPerIteration;
+    void Finalize() override { shown_->Finalize(); }
+
+    /// The benchmark's median CPU time per iteration over its repetitions, or 0 if it did not run.
+    double cpuTime(const std::string &name) const
+    {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return median->second;
+        const auto runs = repetitions_.find(name);
+        if (runs == repetitions_.end() || runs->second.empty())
+            return 0;
+        std::vector<double> times = runs->second;
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    }
+
+    /// Whether the runs go to the terminal as a table, rather than as JSON or CSV.
+    bool showsTable() const { return dynamic_cast<benchmark::ConsoleReporter *>(shown_) != nullptr; }
+
+private:
+    benchmark::BenchmarkReporter *shown_; // Google Benchmark's own, kept for the whole run
+    std::map<std::string, std::vector<double>> repetitions_;
+    std::map<std::string, double> medians_;
 };
 
 } // namespace
@@ -128,14 +158,16 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n| history of 99 turns | AnalyseHistory | literal search | times faster |\n|---|---|---|---|\n");
+    // After JSON or CSV the table goes to standard error, so that standard output stays
+    // what a program reading it expects.
+    std::FILE *out = reporter.showsTable() ? stdout : stderr;
+    std::fprintf(out, "\n| history of 99 turns | AnalyseHistory, CPU | literal search, CPU | times faster |\n"
+                      "|---|---|---|---|\n");
     for (const auto &[name, games] : inputs) {
-        const auto fast = reporter.nsPerIteration.find("AnalyseHistory/" + name);
-        const auto slow = reporter.nsPerIteration.find("LiteralSearch/" + name);
-        if (fast == reporter.nsPerIteration.end() || slow == reporter.nsPerIteration.end())
-            continue;
-        std::printf("| %s | %.0f ns | %.0f ns | %.1f |\n", name.c_str(), fast->second, slow->second,
-                    slow->second / fast->second);
+        const double fast = reporter.cpuTime("AnalyseHistory/" + name);
+        const double slow = reporter.cpuTime("LiteralSearch/" + name);
+        if (fast > 0 && slow > 0)
+            std::fprintf(out, "| %s | %.0f ns | %.0f ns | %.1f |\n", name.c_str(), fast, slow, slow / fast);
     }
     return 0;
 }
