@@ -2,9 +2,9 @@
 # Starts the real game on a virtual display, as a person would see it: the window maps
 # with its title, icon name and size, the launcher's start-up notification ends, a key
 # plays a turn, and Game, Quit ends the program cleanly.
-# Usage: OnXvfb.sh EndToEndTest.sh path/to/quorvish
+# Usage: dbus-run-session -- OnXvfb.sh EndToEndTest.sh path/to/quorvish
 set -euo pipefail
-source "$(dirname "$0")/Wait.sh"
+source "$(dirname "$0")/Harness.sh"
 
 game=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,12 +29,8 @@ listening() {
     grep -q '_QUORVISH_LISTENING' "$notes"
 }
 wait_until 30 listening || fail "xev never reported a root property: the notification could not be heard"
-DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 "$game" &
-pid=$!
-trap 'kill $pid $listener 2>/dev/null || true; rm -f "$notes"' EXIT
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' | head -n 1) \
-    || fail "no window titled 'A Quorvish' appeared"
+trap 'kill ${game_pid:-} $listener 2>/dev/null || true; rm -f "$notes"' EXIT
+start_game DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 || fail "no window titled 'A Quorvish' appeared"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "A Quorvish" ] || fail "window title is '$title'"
 # Task bars show the icon name, the program's title; the title bar shows the window's own.
@@ -46,18 +42,13 @@ wait_until 10 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game nev
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
-# The counter sits at 106,109 of the game area, under the 19-pixel menu bar.
-counter() { import -window "$window" -crop 70x20+106+128 +repage rgb:- | md5sum; }
 xdotool windowfocus --sync "$window"
-before=$(counter)
-xdotool key --clearmodifiers alt+t
-moved() { [ "$(counter)" != "$before" ]; }
-wait_until 5 moved || fail "Alt+T did not move the counter on"
+plays_a_turn alt t || fail "Alt+T did not play a turn"
 
-xdotool key --clearmodifiers alt+g
+press alt g
 sleep 0.5
-xdotool key q
-wait_until 5 exited $pid || fail "Game, Quit did not end the program"
+press q
+wait_until 5 exited "$game_pid" || fail "Game, Quit did not end the program"
 trap - EXIT
-wait $pid || fail "the program exited with status $?"
+wait "$game_pid" || fail "the program exited with status $?"
 echo "PASS: window mapped, a turn played, quit cleanly"

@@ -10,8 +10,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, XK, display
-from Xlib.ext import xtest
+import harness
 
 game_path = sys.argv[1]
 scratch = tempfile.mkdtemp(prefix="quorvish-orca-")
@@ -83,28 +82,84 @@ def finish():
             child.kill()
 
 
-x = display.Display()
-
-
-def press(*names):
-    """Presses the keys together, then lets them go, as fingers do."""
-    codes = [x.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-    for code in codes:
-        xtest.fake_input(x, X.KeyPress, code)
-        x.sync()
-        time.sleep(0.05)
-    for code in reversed(codes):
-        xtest.fake_input(x, X.KeyRelease, code)
-        x.sync()
-
-
-def turn(what, keys, pattern):
+def said_after(what, keys, pattern, seconds=8):
+    """Presses the keys and waits for Orca to say what matches `pattern`; what it said."""
     mark = len(said())
-    press(*keys)
-    heard = wait_for_speech(pattern, mark)
+    harness.press(*keys)
+    heard = wait_for_speech(pattern, mark, seconds)
     check(heard is not None, f"after {what} Orca did not say /{pattern}/; it said: {said()[mark:]!r}")
-    time.sleep(0.6)  # a human pace
     return heard
+
+
+# What Orca must say in each language the game is played in, and the keys that play it.
+LANGUAGES = [
+    dict(language=None, tails="t", heads="h", about="a", play_tails="play Tails", tails_name="Tails", heads_name="Heads",
+         human="Human", move="move", new_game="New game", game_over="Game over",
+         final="F2 starts a new game", email="Email"),
+    dict(language="fr", tails="p", heads="f", about="o", play_tails="jouer Pile", tails_name="Pile", heads_name="Face",
+         human="Humain", move="coup", new_game="Nouvelle partie", game_over="Partie terminée",
+         final="F2 commence une nouvelle partie", email="Courriel"),
+]
+
+
+def play(words, game_env):
+    """One whole game with Orca listening, from the window's opening to the credits."""
+    w = words
+    standing = lambda move: rf"{w['human']} \d+, Velmor \d+, {w['move']} {move}\."
+    env = dict(game_env)
+    if w["language"]:
+        env["LANGUAGE"] = w["language"]
+    mark = len(said())
+    game = start(game_path, env=env, stderr=None)
+    check(wait_for_speech(w["play_tails"], mark, seconds=15) is not None
+          and wait_for_speech(rf"{w['human']} 0, Velmor 0, {w['move']} 0", mark, seconds=5) is not None,
+          f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+
+    # Flat review, line by line from the focused button, passes the move buttons' panel and
+    # reads the score boxes' texts, not their names.
+    mark = len(said())
+    for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
+        before = len(said())
+        harness.press(key)
+        wait_for_speech(r"\S", before, seconds=3)
+    check(wait_for_speech(rf"{w['human']} : 0.*Velmor : 0|Velmor : 0.*{w['human']} : 0", mark, seconds=3),
+          "flat review did not read both scores: " + repr(said()[mark:]))
+    before = len(said())
+    harness.press("KP_Up")  # back from review to the focused button
+    wait_for_speech(r"\S", before, seconds=3)
+
+    heard = said_after("Space", ["space"], standing(1))
+    if heard:
+        check(len(re.findall(rf"{w['move']} 1\.", heard)) == 1, "the first turn was spoken more than once: " + repr(heard))
+    said_after(w["tails"].upper(), [w["tails"]], standing(2))
+    # "Where am I" on either move button tells the standing of now, also on the one that
+    # has just taken the keyboard.
+    for keys, button in ((), w["tails_name"]), (("Tab",), w["heads_name"]):
+        if keys:
+            said_after("Tab", keys, button)
+        said_after(f"'where am I' on {button}", ["KP_Enter"],
+                   rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} 2\b")
+    said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
+    said_after("F2", ["F2"], rf"{w['new_game']}\. {w['human']} 0, Velmor 0, {w['move']} 0\.")
+
+    # The rest of the game quickly, as a player who knows it by heart.
+    for move in range(1, 100):
+        said_after(f"turn {move}", [w["tails"]], standing(move))
+    heard = said_after("the hundredth turn", [w["heads"]],
+                       rf"{w['game_over']}\. {w['human']} (\d+), Velmor (\d+)\. {w['final']}\.")
+    if heard:
+        human, velmor = map(int, re.search(rf"{w['game_over']}\. {w['human']} (\d+), Velmor (\d+)", heard).groups())
+        check(human + velmor == 100, f"the final score {human} and {velmor} is not of 100 turns")
+        check("grayed" not in heard and "grisé" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
+
+    said_after(f"Alt+{w['about'].upper()}", ["alt", w["about"]],
+               rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+")
+    harness.press("Escape")
+    harness.press("ctrl", "q")
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
 
 
 try:
@@ -117,86 +172,14 @@ try:
               + repr(said()), file=sys.stderr)
         sys.exit(2)
 
-    mark = len(said())
     game_env = dict(os.environ)
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    game = start(game_path, env=game_env, stderr=None)
-    check(wait_for_speech(r"Human 0, Velmor 0, move 0", mark, seconds=15) is not None,
-          "Orca did not read the new window: " + repr(said()[mark:]))
-    time.sleep(1)
-
-    # Flat review, line by line from the focused button, passes the move buttons' panel and
-    # reads the score boxes' texts, not their names.
-    mark = len(said())
-    for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
-        press(key)
-        time.sleep(0.8)
-    reviewed = said()[mark:]
-    check(re.search(r"Human : 0", reviewed) and re.search(r"Velmor : 0", reviewed),
-          "flat review did not read both scores: " + repr(reviewed))
-    press("KP_Up")  # back from review to the focused button
-    time.sleep(0.5)
-
-    heard = turn("Space", ["space"], r"Human \d, Velmor \d, move 1\.")
-    if heard:
-        check(len(re.findall(r"move 1\.", heard)) == 1, "the first turn was spoken more than once: " + repr(heard))
-    turn("T", ["t"], r"Human \d, Velmor \d, move 2\.")
-    # "Where am I" on either move button tells the standing of now, also on the one that
-    # has just taken the keyboard.
-    for keys, button in ((), "Tails"), (("Tab",), "Heads"):
-        if keys:
-            press(*keys)
-            time.sleep(0.8)
-        mark = len(said())
-        press("KP_Enter")
-        heard = wait_for_speech(r"move \d+", mark)
-        check(heard is not None and re.search(rf"play {button}.*Human \d, Velmor \d, move 2\b", heard, re.S),
-              f"'where am I' on {button} did not tell the standing: {said()[mark:]!r}")
-        time.sleep(0.6)
-    turn("Alt+H", ["Alt_L", "h"], r"Human \d, Velmor \d, move 3\.")
-    turn("F2", ["F2"], r"New game\. Human 0, Velmor 0, move 0\.")
-
-    # The rest of the game quickly, as a player who knows it by heart.
-    for _ in range(99):
-        press("t")
-        time.sleep(0.1)
-    time.sleep(1)
-    heard = turn("the hundredth turn", ["h"], r"Game over\. Human (\d+), Velmor (\d+)\. F2 starts a new game\.")
-    if heard:
-        human, velmor = map(int, re.search(r"Game over\. Human (\d+), Velmor (\d+)", heard).groups())
-        check(human + velmor == 100, f"the final score {human} and {velmor} is not of 100 turns")
-        check("grayed" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
-
-    turn("Alt+A", ["Alt_L", "a"], r"Darnow's Quorvish\. Quorvish team\. \S+\. Email : \S+@\S+")
-
-    # A French desktop: the game speaks French through the same reader, and its own letters play.
-    press("Escape")
-    time.sleep(0.5)
-    press("Control_L", "q")
-    try:
-        game.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
-    time.sleep(1)
-    mark = len(said())
-    start(game_path, env=dict(game_env, LANGUAGE="fr"), stderr=None)
-    check(wait_for_speech(r"jouer Pile .*Humain 0, Velmor 0, coup 0", mark, seconds=15) is not None,
-          "Orca did not read the French window: " + repr(said()[mark:]))
-    time.sleep(1)
-    turn("P, in French", ["p"], r"Humain \d, Velmor \d, coup 1\.")
-    turn("Alt+F, in French", ["Alt_L", "f"], r"Humain \d, Velmor \d, coup 2\.")
-    mark = len(said())
-    press("KP_Enter")
-    heard = wait_for_speech(r"coup \d+", mark)
-    check(heard is not None and re.search(r"jouer (Pile|Face).*Humain \d, Velmor \d, coup 2\b", heard, re.S),
-          f"'where am I' in French did not tell the standing: {said()[mark:]!r}")
-    time.sleep(0.6)
-    turn("F2, in French", ["F2"], r"Nouvelle partie\. Humain 0, Velmor 0, coup 0\.")
-    turn("Alt+O, in French", ["Alt_L", "o"], r"Darnow's Quorvish\. Quorvish team\. \S+\. Courriel : \S+@\S+")
+    for words in LANGUAGES:
+        play(words, game_env)
 finally:
     finish()
     print("--- Orca said: " + said())
 
 if failures:
     sys.exit(1)
-print("PASS: Orca spoke the standing after every turn, the new game and the game over, in English and in French")
+print("PASS: Orca spoke the standing after every turn, the new game, the game over and the credits, in every language played")

@@ -7,6 +7,7 @@ if [ -z "${QUORVISH_ON_XVFB:-}" ]; then
     export QUORVISH_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+source "$(dirname "$0")/Harness.sh"
 game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -17,14 +18,11 @@ unset QT_QPA_PLATFORM
 picture() {
     local out=$1
     shift
-    "$game" "$@" &
-    local pid=$!
-    local window
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' | head -n 1)
+    start_game -- "$@" || { echo "FAIL: no window with arguments: $*" >&2; exit 1; }
     sleep 0.5
     import -window "$window" "rgb:$out"
-    kill $pid
-    wait $pid 2>/dev/null || true
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
 }
 picture "$scratch/plain.rgb"
 picture "$scratch/options.rgb" -reverse -stylesheet "$scratch/red.qss"

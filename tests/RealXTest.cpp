@@ -87,35 +87,56 @@ private slots:
     }
 
     // Keys are pressed by their codes under the layouts a player may have, so that a
-    // second, non-Latin layout shows: there, the T key reports a Cyrillic letter.
+    // second, non-Latin layout shows: there, the T key reports a Cyrillic letter. The
+    // letters of a translation play from the keys that carry them, under the language's
+    // own layout and under a non-Latin one.
     void physicalKeysPlayUnderEveryLayout_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("layouts");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("clickedFirst");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("held");
         QTest::addColumn<QString>("sides");
-        QTest::newRow("T, Latin layout") << "us" << 0 << "" << "t" << false << "P";
-        QTest::newRow("T, Russian active") << "us,ru" << 1 << "" << "t" << false << "P";
-        QTest::newRow("H, Russian active") << "us,ru" << 1 << "" << "h" << false << "F";
-        QTest::newRow("H, Greek active") << "us,gr" << 1 << "" << "h" << false << "F";
-        QTest::newRow("T, Russian first") << "ru,us" << 0 << "" << "t" << false << "P";
-        QTest::newRow("T after a click on a score box") << "us,ru" << 1 << "Score1" << "t" << false << "P";
-        QTest::newRow("H after a click on a score box") << "us" << 0 << "Score2" << "h" << false << "F";
-        QTest::newRow("Space after a click on a score box") << "us" << 0 << "Score1" << "space" << false << "P";
-        QTest::newRow("Shift+T plays nothing") << "us" << 0 << "" << "t" << true << "";
-        QTest::newRow("Shift+T, Russian active") << "us,ru" << 1 << "" << "t" << true << "";
+        const int none = int(PhysicalKeyboard::Held::Nothing);
+        const int shift = int(PhysicalKeyboard::Held::Shift);
+        const int alt = int(PhysicalKeyboard::Held::Alt);
+        QTest::newRow("T, Latin layout") << "C" << "us" << 0 << "" << "t" << none << "P";
+        QTest::newRow("T, Russian active") << "C" << "us,ru" << 1 << "" << "t" << none << "P";
+        QTest::newRow("H, Russian active") << "C" << "us,ru" << 1 << "" << "h" << none << "F";
+        QTest::newRow("H, Greek active") << "C" << "us,gr" << 1 << "" << "h" << none << "F";
+        QTest::newRow("T, Russian first") << "C" << "ru,us" << 0 << "" << "t" << none << "P";
+        QTest::newRow("T after a click on a score box") << "C" << "us,ru" << 1 << "Score1" << "t" << none << "P";
+        QTest::newRow("H after a click on a score box") << "C" << "us" << 0 << "Score2" << "h" << none << "F";
+        QTest::newRow("Space after a click on a score box") << "C" << "us" << 0 << "Score1" << "space" << none << "P";
+        QTest::newRow("Shift+T plays nothing") << "C" << "us" << 0 << "" << "t" << shift << "";
+        QTest::newRow("Shift+T, Russian active") << "C" << "us,ru" << 1 << "" << "t" << shift << "";
+        QTest::newRow("French P") << "fr" << "us" << 0 << "" << "p" << none << "P";
+        QTest::newRow("French Alt+F") << "fr" << "us" << 0 << "" << "f" << alt << "F";
+        QTest::newRow("French F, French layout") << "fr" << "fr" << 0 << "" << "f" << none << "F";
+        QTest::newRow("French Alt+P, French layout") << "fr" << "fr" << 0 << "" << "p" << alt << "P";
+        QTest::newRow("French P, Russian active") << "fr" << "fr,ru" << 1 << "" << "p" << none << "P";
+        QTest::newRow("French T plays nothing") << "fr" << "us" << 0 << "" << "t" << none << "";
+        QTest::newRow("German Z, German layout") << "de" << "de" << 0 << "" << "z" << none << "P";
+        QTest::newRow("Russian Р, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_er" << none << "P";
+        QTest::newRow("Russian Alt+О, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_o" << alt << "F";
     }
 
     void physicalKeysPlayUnderEveryLayout()
     {
+        QFETCH(QString, language);
         QFETCH(QString, layouts);
         QFETCH(int, group);
         QFETCH(QString, clickedFirst);
         QFETCH(QString, key);
-        QFETCH(bool, shift);
+        QFETCH(int, held);
         QFETCH(QString, sides);
+        if (language != QLatin1String("C")) {
+            closeWindow();
+            installTranslations({language});
+            init();
+        }
         PhysicalKeyboard keyboard;
         useLayouts(keyboard, layouts, group);
         if (QTest::currentTestFailed())
@@ -125,49 +146,7 @@ private slots:
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
             QTest::qWait(100);
         }
-        keyboard.tap(qPrintable(key), shift ? PhysicalKeyboard::Held::Shift : PhysicalKeyboard::Held::Nothing);
-        expectMoves(static_cast<int>(sides.size()));
-        QCOMPARE(humanSides(), sides);
-    }
-
-    // The letters of a translation play from the keys that carry them, under the
-    // language's own layout, and under a second, non-Latin one.
-    void translatedLettersPlayFromTheirKeys_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("layouts");
-        QTest::addColumn<int>("group");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("alt");
-        QTest::addColumn<QString>("sides");
-        QTest::newRow("French P") << "fr" << "us" << 0 << "p" << false << "P";
-        QTest::newRow("French Alt+F") << "fr" << "us" << 0 << "f" << true << "F";
-        QTest::newRow("French F, French layout") << "fr" << "fr" << 0 << "f" << false << "F";
-        QTest::newRow("French Alt+P, French layout") << "fr" << "fr" << 0 << "p" << true << "P";
-        QTest::newRow("French P, Russian active") << "fr" << "fr,ru" << 1 << "p" << false << "P";
-        QTest::newRow("French T plays nothing") << "fr" << "us" << 0 << "t" << false << "";
-        QTest::newRow("German Z, German layout") << "de" << "de" << 0 << "z" << false << "P";
-        QTest::newRow("Russian Р, Russian active") << "ru" << "us,ru" << 1 << "Cyrillic_er" << false << "P";
-        QTest::newRow("Russian Alt+О, Russian active") << "ru" << "us,ru" << 1 << "Cyrillic_o" << true << "F";
-    }
-
-    void translatedLettersPlayFromTheirKeys()
-    {
-        QFETCH(QString, language);
-        QFETCH(QString, layouts);
-        QFETCH(int, group);
-        QFETCH(QString, key);
-        QFETCH(bool, alt);
-        QFETCH(QString, sides);
-        closeWindow();
-        installTranslations({language});
-        openWindow();
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-        PhysicalKeyboard keyboard;
-        useLayouts(keyboard, layouts, group);
-        if (QTest::currentTestFailed())
-            return;
-        keyboard.tap(qPrintable(key), alt ? PhysicalKeyboard::Held::Alt : PhysicalKeyboard::Held::Nothing);
+        keyboard.tap(qPrintable(key), PhysicalKeyboard::Held(held));
         expectMoves(static_cast<int>(sides.size()));
         QCOMPARE(humanSides(), sides);
     }

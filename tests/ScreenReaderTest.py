@@ -8,10 +8,12 @@ import collections
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+import harness
+from harness import find
 
 failures = []
 
@@ -22,43 +24,25 @@ def check(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-def find(node, role, name):
-    if node is None:
-        return None
-    if node.getRoleName() == role and node.name == name:
-        return node
-    for child in node:
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
-
-
 def states(node):
     return set(node.getState().getStates())
 
 
-desktop = pyatspi.Registry.getDesktop(0)
 game = subprocess.Popen([sys.argv[1]])
-application = None
-for _ in range(100):
-    application = next((a for a in desktop if a is not None and a.name == "quorvish"), None)
-    if application is not None and find(application, "push button", "play Tails") is not None:
-        break
-    time.sleep(0.1)
+application = harness.application(seconds=10)
 if application is None:
     game.kill()
     sys.exit("FAIL: the game never appeared on the accessibility bus")
 
 for name in ("human player", "Velmorian player"):
-    box = find(application, "text", name)
+    box = find(application, pyatspi.ROLE_TEXT, name)
     check(box is not None, "no text named %r" % name)
     if box is not None:
         check(pyatspi.STATE_READ_ONLY in states(box), "%r is not read-only" % name)
         check(pyatspi.STATE_EDITABLE not in states(box), "%r says it is editable" % name)
         check(box.queryText().getText(0, -1) == "0", "%r does not read 0" % name)
 
-tails = find(application, "push button", "play Tails")
+tails = find(application, pyatspi.ROLE_PUSH_BUTTON, "play Tails")
 heard = []
 
 
@@ -68,22 +52,23 @@ changes = collections.Counter()
 def on_change(event):
     if event.source is None:
         return
-    role = event.source.getRoleName()
+    role = event.source.getRole()
     if event.type == "object:property-change:accessible-description" and event.source.name == "play Tails":
         # Qt sends the object, not the text: read it at once, before the next move.
         heard.append(event.source.description)
-    if event.type.startswith("object:state-changed:showing") and role != "notification":
+    if event.type.startswith("object:state-changed:showing") and role != pyatspi.ROLE_NOTIFICATION:
         return
     if event.type.startswith(("object:property-change:accessible-", "object:text-changed", "object:state-changed:showing")):
         name = re.sub(r"\d+", "N", event.source.name)
         changes[(event.type.rsplit(":", 1)[-1] if "text-changed" in event.type else event.type.split(":")[-1],
-                 role, name if role != "notification" else "")] += 1
+                 role, name if role != pyatspi.ROLE_NOTIFICATION else "")] += 1
 
 
 def play():
     subprocess.run(["xdotool", "search", "--name", "^A Quorvish$", "windowfocus", "--sync"], check=True)
-    # Typed in the background, so that each event is read while its move is the latest.
-    subprocess.Popen(["xdotool", "key", "--delay", "700", "space", "space"])
+    # Pressed from the event loop, so that each event is read while its move is the latest.
+    for delay in (100, 800):
+        GLib.timeout_add(delay, lambda: harness.press("space") and False)
     GLib.timeout_add(2500, pyatspi.Registry.stop)
     return False
 
@@ -104,15 +89,15 @@ check(pyatspi.STATE_FOCUSED in states(tails), "the focus left the Tails button")
 # Two moves: each renames the counter, rewrites the one score that moved (a deletion and an
 # insertion), tells the focused button the standing and shows the announcement.
 expected = collections.Counter({
-    ("accessible-name", "label", "Move : N"): 2,
-    ("accessible-description", "push button", "play Tails"): 2,
-    ("showing", "notification", ""): 2,
+    ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
+    ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
+    ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
 })
-scores = collections.Counter({key: count for key, count in changes.items() if key[1] == "text"})
+scores = collections.Counter({key: count for key, count in changes.items() if key[1] == pyatspi.ROLE_TEXT})
 others = changes - scores
 check(others == expected, "two moves sent %r, not %r" % (dict(others), dict(expected)))
 rewrites = sum(count for (kind, _, _), count in scores.items() if kind == "insert")
-balanced = all(scores[("delete", "text", box)] == scores[("insert", "text", box)] for _, _, box in scores)
+balanced = all(scores[("delete", pyatspi.ROLE_TEXT, box)] == scores[("insert", pyatspi.ROLE_TEXT, box)] for _, _, box in scores)
 check(rewrites == 2 and balanced, "two moves rewrote the scores as %r, not once a move" % dict(scores))
 
 game.terminate()

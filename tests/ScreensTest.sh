@@ -2,9 +2,9 @@
 # The real game under a window manager on the screens and with the streams players have:
 # two monitors, a monitor switched off, a window larger than its screen, per-screen scales,
 # standard error closed or a pipe nobody reads, and Ctrl+Q.
-# Usage: QUORVISH_XVFB_SCREEN=3200x1080x24 OnXvfb.sh ScreensTest.sh path/to/quorvish
+# Usage: QUORVISH_XVFB_SCREEN=3200x1080x24 dbus-run-session -- OnXvfb.sh ScreensTest.sh path/to/quorvish
 set -uo pipefail
-source "$(dirname "$0")/Wait.sh"
+source "$(dirname "$0")/Harness.sh"
 
 game=$1
 status=0
@@ -12,23 +12,22 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 scratch=$(mktemp -d)
 openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!
-pid=
-trap 'kill $pid $wm 2>/dev/null; rm -rf "$scratch"' EXIT
+game_pid=
+game_log=$scratch/game.log
+trap 'kill $game_pid $wm 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 1
 
 # Sets window to the game's window once it shows.
 found() {
-    window=$(timeout 5 xdotool search --sync --onlyvisible --name '^A Quorvish$' | head -n 1)
-    [ -n "$window" ] || { fail "no window within 5 s ($*)"; return 1; }
+    find_window || { fail "no window within 10 s ($*)"; return 1; }
     sleep 0.3
 }
 # Starts the game with the given environment.
 start() {
-    env "$@" "$game" 2>>"$scratch/game.log" &
-    pid=$!
-    found "$@"
+    start_game "$@" || { fail "no window within 10 s ($*)"; return 1; }
+    sleep 0.3
 }
-stop() { kill $pid 2>/dev/null; wait $pid 2>/dev/null; pid=; }
+stop() { kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=; }
 # The window's inside on the root window: left top width height.
 where() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
@@ -39,8 +38,6 @@ frameCorner() {
     read -r left top < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), [0-9]*, \([0-9]*\), .*/\1 \2/p')
     echo $((x - ${left:-0})) $((y - ${top:-0}))
 }
-# The counter sits at 106,109 of the game area, under the 19-pixel menu bar.
-counter() { import -window "$window" -crop 70x20+106+128 +repage rgb:- | md5sum; }
 # The pictures: what shows of the line drawing at -3,92 of the game area, and the Tails coin.
 pictures() {
     import -window "$window" -crop 38x41+0+111 +repage rgb:- | md5sum
@@ -56,15 +53,6 @@ titleBarOnScreen() {
         echo "ok: $1: the window's frame is on the screen at $x,$y"
     fi
 }
-# Presses T and waits for the counter to move on.
-playsATurn() {
-    local before
-    before=$(counter)
-    xdotool windowfocus --sync "$window" key t
-    moved() { [ "$(counter)" != "$before" ]; }
-    wait_until 3 moved
-}
-
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
 xrandr --setmonitor right 1280/339x1024/271+1920+0 none >/dev/null
 
@@ -104,30 +92,28 @@ start QT_SCALE_FACTOR=6 && {
 # Standard error closed: the display connection would take its number, and a message
 # from the session library would corrupt it.
 SESSION_MANAGER='local/nohost:@/tmp/.ICE-unix/999999,unix/nohost:/tmp/.ICE-unix/999999' "$game" 2>&- &
-pid=$!
+game_pid=$!
 found "standard error closed" && {
-    playsATurn && echo "ok: with standard error closed the game shows and plays" \
+    xdotool windowfocus --sync "$window"
+    plays_a_turn t && echo "ok: with standard error closed the game shows and plays" \
         || fail "with standard error closed a turn did not play"
     stop
 }
 
 # Standard error a pipe whose reader has gone: the next message would end the game.
 QT_LOGGING_RULES='*.debug=true' "$game" 2> >(exit 0) &
-pid=$!
+game_pid=$!
 if found "standard error a closed pipe"; then
-    playsATurn || fail "with standard error a closed pipe a turn did not play"
+    xdotool windowfocus --sync "$window"
+    plays_a_turn t || fail "with standard error a closed pipe a turn did not play"
     # Ctrl+Q quits, as in every desktop program.
-    xdotool windowfocus --sync "$window" key ctrl+q
-    if ! wait_until 3 exited $pid; then
-        fail "Ctrl+Q did not end the game"
-        stop
+    if quit_game; then
+        echo "ok: survives a closed pipe on standard error, and Ctrl+Q quits"
     else
-        wait $pid
-        code=$?
-        [ $code -eq 0 ] && echo "ok: survives a closed pipe on standard error, and Ctrl+Q quits" \
-            || fail "with standard error a closed pipe the game ended with status $code"
+        fail "with standard error a closed pipe, Ctrl+Q did not end the game with status 0"
+        stop
     fi
-    pid=
+    game_pid=
 fi
 
 # The only monitor switched off: no free area to centre in, yet the title bar is on screen.

@@ -68,7 +68,7 @@ private:
             QVERIFY2(s.History[1][i] - 'A' == s.History[2][i + 1] - 'a', where);
             QVERIFY2(s.History[2][i] - 'A' == s.History[1][i + 1] - 'a', where);
         }
-        QVERIFY2(text("Label4") == QStringLiteral("Move : %1").arg(s.MoveCount), where);
+        QVERIFY2(text("Label4").endsWith(QLatin1Char(' ') + QString::number(s.MoveCount)), where);
         QVERIFY2(text("Score1") == QString::number(s.Score[1]), where);
         QVERIFY2(text("Score2") == QString::number(s.Score[2]), where);
         const bool playing = s.MoveCount < 100;

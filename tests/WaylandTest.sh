@@ -3,10 +3,10 @@
 # a Wayland session starts it (no X server, no platform named), it must map with the
 # desktop id as its app id and its fixed 274 x 185 size. Weston's headless backend has no
 # seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
-# QT_QPA_PLATFORM=wayland: a key plays a turn and Game, Quit ends with status 0.
-# Usage: OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
+# QT_QPA_PLATFORM=wayland: a key plays a turn and Ctrl+Q ends it with status 0.
+# Usage: dbus-run-session -- OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
-source "$(dirname "$0")/Wait.sh"
+source "$(dirname "$0")/Harness.sh"
 
 game=$1
 id=$2
@@ -69,29 +69,14 @@ check_window() {
 
 start headless XDG_SESSION_TYPE=wayland --backend=headless-backend.so
 check_window headless
+kill "$game_pid"
 echo "ok: headless, as a Wayland session starts it: app id $id, 274 x 185, mapped"
 
 start x11 QT_QPA_PLATFORM=wayland --backend=x11-backend.so --use-pixman --width=640 --height=480
 check_window x11
 await x11 "wl_keyboard@[0-9]+\.enter"
 
-screen() { import -window root rgb:- | md5sum; }
-# Wait for weston's map animation to settle before the key.
-before=$(screen)
-for _ in $(seq 50); do
-    sleep 0.2
-    now=$(screen)
-    [ "$now" = "$before" ] && break
-    before=$now
-done
-xdotool key t
-changed() { [ "$(screen)" != "$before" ]; }
-wait_until 5 changed || fail "T changed nothing on the screen"
-
-xdotool key alt+g
-sleep 0.5
-xdotool key q
-wait_until 5 exited "$game_pid" || fail "Game, Quit did not end the program"
-wait "$game_pid" || fail "the program exited with status $?"
-echo "ok: x11 backend: T played a turn, Game, Quit ended with status 0"
+plays_a_turn t || fail "T did not play a turn"
+quit_game || fail "Ctrl+Q did not end the program with status 0"
+echo "ok: x11 backend: T played a turn, Ctrl+Q ended it with status 0"
 echo "PASS: native Wayland"

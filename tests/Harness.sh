@@ -1,0 +1,73 @@
+# Sourced by the shell tests that run the real game on a display: starting it, finding
+# its window, pressing keys by their physical key codes, knowing a turn was played, and
+# quitting, each written once. The tests run inside a D-Bus session (dbus-run-session),
+# where the turn counter is read over AT-SPI as a screen reader reads it.
+# The caller sets `game` to the program's path.
+
+harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
+# returns 1 if it has not within SECONDS.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    local try
+    for ((try = 0; try < tries; try++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# exited PID: the process is gone.
+exited() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# find_window: sets `window` to the game's visible window; fails after 10 s.
+find_window() {
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+# start_game [NAME=VALUE...] [-- ARGUMENT...]: starts the game with the given environment
+# and arguments, its standard error appended to $game_log if set, and sets game_pid;
+# with a display, also `window` (see find_window).
+start_game() {
+    local environment=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        environment+=("$1")
+        shift
+    done
+    [ "${1:-}" = "--" ] && shift
+    env "${environment[@]}" "$game" "$@" 2>>"${game_log:-/dev/null}" &
+    game_pid=$!
+    [ -z "${DISPLAY:-}" ] || find_window
+}
+
+# press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
+press() {
+    /usr/bin/python3 "$harness_dir/harness.py" press "$@"
+}
+
+# shown_move: the number the game's turn counter shows.
+shown_move() {
+    /usr/bin/python3 "$harness_dir/harness.py" move
+}
+
+# plays_a_turn KEY...: presses the keys and passes once the counter has moved on by one.
+plays_a_turn() {
+    local before
+    before=$(shown_move) || return 1
+    press "$@"
+    _moved_on() { [ "$(shown_move)" = "$((before + 1))" ]; }
+    wait_until 5 _moved_on
+}
+
+# quit_game: Ctrl+Q, then the game must end with status 0 within 5 s.
+quit_game() {
+    press ctrl q
+    wait_until 5 exited "$game_pid" || return 1
+    wait "$game_pid"
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""What the real-display tests do to the game, written once: press keys by their physical
+key codes through XTEST, and read the turn counter as a screen reader reads it, over
+AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
+
+    harness.py press alt t     presses Alt and T together, then lets them go
+    harness.py move            prints the number the turn counter shows
+
+The counter is the window's one label that ends in a number, in every language."""
+import re
+import sys
+import time
+
+_display = None
+
+
+def _x():
+    global _display
+    if _display is None:
+        from Xlib import display
+        _display = display.Display()
+    return _display
+
+
+# Short names for the keys the tests press, as a person names them.
+_ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "escape": "Escape",
+            "enter": "Return", "tab": "Tab"}
+
+
+def keycode(name):
+    """The code of the key that carries `name` (a keysym name: "t", "F2", "Cyrillic_er")."""
+    from Xlib import XK
+    sym = XK.string_to_keysym(_ALIASES.get(name, name))
+    code = _x().keysym_to_keycode(sym) if sym else 0
+    if not code:
+        raise ValueError(f"no key carries {name!r}")
+    return code
+
+
+def press(*names, hold=0.0):
+    """Presses the keys together, in order, holds them `hold` seconds, then lets them go in
+    reverse order, as fingers do."""
+    from Xlib import X
+    from Xlib.ext import xtest
+    x = _x()
+    codes = [keycode(name) for name in names]
+    for code in codes:
+        xtest.fake_input(x, X.KeyPress, code)
+        x.sync()
+        time.sleep(0.05)
+    time.sleep(hold)
+    for code in reversed(codes):
+        xtest.fake_input(x, X.KeyRelease, code)
+        x.sync()
+
+
+def application(name="quorvish", seconds=15):
+    """The game on the accessibility bus, once its move buttons are there, the one started
+    last where several run; None if it never comes."""
+    import pyatspi
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in reversed([app for app in desktop if app is not None and app.name == name]):
+            if find(app, pyatspi.ROLE_PUSH_BUTTON):
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def find(node, role, name=None):
+    """The first accessible below `node` of `role` (a pyatspi.ROLE_ constant) whose name is
+    `name`, or matches it when it is a compiled pattern; any name when None."""
+    if node is None:
+        return None
+    if node.getRole() == role and (name is None or (name.search(node.name) if hasattr(name, "search")
+                                                    else node.name == name)):
+        return node
+    for child in node:
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+_ENDS_IN_A_NUMBER = re.compile(r"(\d+)\s*$")
+
+
+def move(app=None):
+    """The number the turn counter shows, or None while the game is not on the bus."""
+    import pyatspi
+    app = app or application(seconds=5)
+    counter = find(app, pyatspi.ROLE_LABEL, _ENDS_IN_A_NUMBER)
+    return None if counter is None else int(_ENDS_IN_A_NUMBER.search(counter.name).group(1))
+
+
+if __name__ == "__main__":
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "press":
+        press(*arguments)
+    elif command == "move":
+        shown = move()
+        if shown is None:
+            sys.exit("the game's turn counter is not on the accessibility bus")
+        print(shown)
+    else:
+        sys.exit(__doc__)
