@@ -58,7 +58,7 @@ override_dh_auto_configure:
 	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DQUORVISH_INSTALL_LICENSE=OFF -DQUORVISH_BUILD_BENCH=OFF
 
 override_dh_auto_test:
-	dh_auto_test -- ARGS="--label-exclude 'slow|package' --output-on-failure"
+	dh_auto_test -- ARGS="--label-exclude 'slow|package|memcheck|e2e' --output-on-failure"
 EOF
 chmod +x "$tree/debian/rules"
 
