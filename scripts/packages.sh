@@ -17,9 +17,16 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the game needs, what building its Debian package needs on top (its
-# dependencies, its flags, its check), and what its tests need, listed with the tools
-# they bring in tests/tools.list.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools gettext fonts-liberation)
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# packages ROLE...: the packages packaging/packages.list gives for the roles.
+packages() {
+    local roles=" $* "
+    awk -v roles="$roles" '/^[a-z]/ && index(roles, " " $1 " ") { print $2 }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../packaging/packages.list"
+}
+
+# What building the game needs, what building its Debian package needs on top, what the
+# benchmarks need, and what its tests need, listed with the tools they bring in tests/tools.list.
+mapfile -t BUILD_PACKAGES < <(packages toolchain build)
+mapfile -t PACKAGE_PACKAGES < <(packages package)
+mapfile -t BENCH_PACKAGES < <(packages bench)
 mapfile -t TEST_PACKAGES < <(awk '/^[a-z]/ { print $3 }' "$(dirname "${BASH_SOURCE[0]}")/../tests/tools.list" | sort -u)

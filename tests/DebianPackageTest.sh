@@ -46,7 +46,7 @@ for dependency in fonts-liberation libqt6widgets6 libc6; do
     field Depends | grep -q "\b$dependency\b" || fail "Depends lacks $dependency: $(field Depends)"
 done
 # Without the Wayland platform plugin Qt runs through XWayland: it is recommended only.
-[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends is '$(field Recommends)'"
+[ "$(field Recommends)" = "$QUORVISH_RECOMMENDS" ] || fail "Recommends is '$(field Recommends)', not '$QUORVISH_RECOMMENDS'"
 field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description"
 
