@@ -8,7 +8,10 @@
 namespace quorvish {
 
 /// A face of the coin: Tails or Heads.
-enum class CoinSide { Pile = 0, Face = 1 };
+enum class CoinSide {
+    Pile = 0,
+    Face = 1
+};
 
 /// The number of a player: 1 is the human side (mismatcher), 2 the computer side (matcher).
 using PlayerIndex = int;

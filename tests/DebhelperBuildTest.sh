@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the package as a distribution would, with its own tools: a minimal debian/ folder
-# written here into a scratch copy of the source (the project keeps none), and dh with
-# CMake. The build, its test step and lintian must all pass, and the package must install
-# the game where a distribution puts games.
-# Usage: DebhelperBuildTest.sh source-dir
+# written here into a scratch copy of the source (the project keeps none), its control,
+# copyright and changelog as the build configured them from the package's own fields, and
+# dh with CMake. The build, its test step and lintian must all pass, and the package must
+# install the game where a distribution puts games.
+# Usage: DebhelperBuildTest.sh source-dir configured-packaging-dir
 set -euo pipefail
 source_dir=$1
+packaging=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,37 +18,12 @@ mkdir -p "$tree"
 tar -C "$source_dir" --exclude=./.git --exclude='./build*' -c . | tar -C "$tree" -x
 mkdir -p "$tree/debian/source"
 echo "3.0 (native)" >"$tree/debian/source/format"
-cat >"$tree/debian/changelog" <<EOF
-quorvish ($version) unstable; urgency=medium
-
-  * A distribution's own build of the release.
-
- -- The Quorvish developers <quorvish@example.org>  Wed, 16 Dec 2026 12:00:00 +0000
-EOF
-cat >"$tree/debian/control" <<'EOF'
-Source: quorvish
-Section: games
-Priority: optional
-Maintainer: The Quorvish developers <quorvish@example.org>
-Build-Depends: debhelper-compat (= 13), cmake, qt6-base-dev, qt6-svg-dev, qt6-tools-dev, qt6-l10n-tools, gettext, fonts-liberation, libgtest-dev
-Standards-Version: 4.6.2
-Rules-Requires-Root: no
-Homepage: https://example.org
-
-Package: quorvish
-Architecture: any
-Depends: ${shlibs:Depends}, ${misc:Depends}, fonts-liberation
-Recommends: qt6-wayland, qt6-translations-l10n
-Description: matching pennies against a player who predicts you
- A game of matching pennies in 100 turns, in one small window, against
- Velmor, a computer player that predicts your choice from the history of
- the game.
-EOF
-cp "$source_dir/packaging/copyright.in" "$tree/debian/copyright"
-sed -i 's/@QUORVISH_CONTACT@/quorvish@example.org/; s|@QUORVISH_HOMEPAGE@|https://example.org|' "$tree/debian/copyright"
+for file in control copyright changelog; do
+    cp "$packaging/$file" "$tree/debian/$file"
+done
 # What the README tells distributions: the game in /usr/games, the licence left to their
-# copyright file, the benchmarks off, and the slow and package tests left out of the test
-# step, which runs one test at a time: the window tests wait for windows in seconds.
+# copyright file, the benchmarks off, and only the quick tests in the test step, which runs
+# one test at a time: the window tests wait for windows in seconds.
 cat >"$tree/debian/rules" <<'EOF'
 #!/usr/bin/make -f
 export DEB_BUILD_MAINT_OPTIONS = hardening=+all
@@ -58,7 +35,7 @@ override_dh_auto_configure:
 	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DQUORVISH_INSTALL_LICENSE=OFF -DQUORVISH_BUILD_BENCH=OFF
 
 override_dh_auto_test:
-	dh_auto_test -- ARGS="--label-exclude 'slow|package|memcheck|e2e' --output-on-failure"
+	dh_auto_test -- ARGS="--label-exclude 'slow|package|memcheck|e2e|lint' --output-on-failure"
 EOF
 chmod +x "$tree/debian/rules"
 

@@ -20,9 +20,12 @@ public:
 template <typename Widget, typename Interface>
 void installAccessible()
 {
-    static const bool installed = (QAccessible::installFactory([](const QString &className, QObject *object) {
-        const bool ours = className == QLatin1String(Widget::staticMetaObject.className()) && object->isWidgetType();
-        return ours ? static_cast<QAccessibleInterface *>(new Interface(static_cast<QWidget *>(object))) : nullptr;
-    }), true);
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString &className, QObject *object) -> QAccessibleInterface * {
+            const bool ours = className == QLatin1String(Widget::staticMetaObject.className()) && object->isWidgetType();
+            return ours ? new Interface(static_cast<QWidget *>(object)) : nullptr;
+        });
+        return true;
+    }();
     Q_UNUSED(installed);
 }

@@ -8,7 +8,10 @@ class TBevel : public QWidget {
 
 public:
     /// What the bevel draws.
-    enum class Shape { TopLine, RaisedBox };
+    enum class Shape {
+        TopLine,
+        RaisedBox
+    };
 
     TBevel(Shape shape, QWidget *parent);
 

@@ -40,13 +40,16 @@ constexpr int kMenuBarHeight = 19;
 constexpr int kHintLineHeight = 19;
 constexpr int kHintPanelWidth = 150;
 constexpr int kAnimationMs = 350;
+// A fixed single border: the title bar holds the system menu, minimise and close, and no
+// maximise.
+constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint;
 
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, kBorder)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("A Quorvish"));
@@ -310,12 +313,13 @@ void TMainForm::HumanMoved()
         return;
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
-    if (quorvish::IsGameOver(state_))
-        //: Spoken by screen readers after the last turn; %1 and %2 are the two scores
-        announcer->announce(tr("Game over. Human %1, Velmor %2. F2 starts a new game.")
-                                .arg(state_.Score[1]).arg(state_.Score[2]));
-    else
+    if (!quorvish::IsGameOver(state_)) {
         announcer->announce(standing() + QLatin1Char('.'));
+        return;
+    }
+    //: Spoken by screen readers after the last turn; %1 and %2 are the two scores
+    const QString over = tr("Game over. Human %1, Velmor %2. F2 starts a new game.");
+    announcer->announce(over.arg(state_.Score[1]).arg(state_.Score[2]));
 }
 
 void TMainForm::UpdateDisplay()
