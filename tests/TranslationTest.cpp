@@ -51,7 +51,7 @@ private:
     // A letter key as the keyboard sends it, any alphabet's, to whatever has the keyboard.
     static void pressLetter(QKeyCombination key)
     {
-        const QString letter = QString(QChar(key.key())).toLower();
+        const QString letter = QString(QChar(static_cast<char16_t>(key.key()))).toLower();
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), letter, key.keyboardModifiers());
     }
 
@@ -226,15 +226,24 @@ private slots:
     {
         QFETCH(QString, language);
         openIn(language);
-        const QString letters[] = {accelerator(button("pile")->text()), accelerator(button("face")->text()),
-                                   accelerator(menuTitle("Jeu1")->text()), accelerator(menuTitle("Apropos1")->text())};
+        const std::pair<QString, QString> letters[] = {
+            {button("pile")->text(), accelerator(button("pile")->text())},
+            {button("face")->text(), accelerator(button("face")->text())},
+            {menuTitle("Jeu1")->text(), accelerator(menuTitle("Jeu1")->text())},
+            {menuTitle("Apropos1")->text(), accelerator(menuTitle("Apropos1")->text())}};
         QSet<QString> distinct;
-        for (const QString &letter : letters) {
-            QVERIFY2(letter.size() == 1 && letter.at(0).isLetter(), qPrintable(QStringLiteral("'%1'").arg(letter)));
-            distinct << letter;
+        QStringList named;
+        for (const auto &[caption, letter] : letters) {
+            QVERIFY2(letter.size() == 1 && letter.at(0).isLetter(),
+                     qPrintable(QStringLiteral("'%1' has no letter after its &").arg(caption)));
+            distinct << letter.toLower();
+            named << QStringLiteral("%1 (%2)").arg(caption, letter);
         }
-        QCOMPARE(distinct.size(), 4);
-        QVERIFY(accelerator(action("Nouvellepartie1")->text()) != accelerator(action("Quitter1")->text()));
+        // A clash is told by the captions and their letters, for the translator to choose anew.
+        QVERIFY2(distinct.size() == 4, qPrintable(QStringLiteral("two of the keys share a letter: ") + named.join(QStringLiteral(", "))));
+        const QString newGame = action("Nouvellepartie1")->text(), quit = action("Quitter1")->text();
+        QVERIFY2(accelerator(newGame).toLower() != accelerator(quit).toLower(),
+                 qPrintable(QStringLiteral("%1 and %2 share a letter").arg(newGame, quit)));
     }
 
     // The letters of the translation play, alone and with Alt; behind the about panel,
