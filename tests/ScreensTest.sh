@@ -38,10 +38,20 @@ frameCorner() {
     read -r left top < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), [0-9]*, \([0-9]*\), .*/\1 \2/p')
     echo $((x - ${left:-0})) $((y - ${top:-0}))
 }
-# The pictures: what shows of the line drawing at -3,92 of the game area, and the Tails coin.
+# The pictures: what shows of the line drawing, and the Tails coin, 5,17 into its button;
+# both found where the window's accessibility tree says they stand.
+crop() {
+    local x y w h
+    read -r x y w h < <(/usr/bin/python3 "$harness_dir/harness.py" extents "$@") || return 1
+    [ "$x" -ge 0 ] || { w=$((w + x)); x=0; }
+    echo "$x $y $w $h"
+}
 pictures() {
-    import -window "$window" -crop 38x41+0+111 +repage rgb:- | md5sum
-    import -window "$window" -crop 18x18+205+56 +repage rgb:- | md5sum
+    local x y w h
+    read -r x y w h < <(crop image) || { fail "no line drawing on the accessibility bus"; return; }
+    import -window "$window" -crop "${w}x$h+$x+$y" +repage rgb:- | md5sum
+    read -r x y w h < <(crop push_button "play Tails") || { fail "no Tails button on the accessibility bus"; return; }
+    import -window "$window" -crop "18x18+$((x + 5))+$((y + 17))" +repage rgb:- | md5sum
 }
 # Passes when the window's frame, title bar included, starts on the screen.
 titleBarOnScreen() {

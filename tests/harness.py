@@ -5,6 +5,8 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
 
     harness.py press alt t     presses Alt and T together, then lets them go
     harness.py move            prints the number the turn counter shows
+    harness.py extents image   prints where the first image is in the window: x y w h
+    harness.py extents push_button "play Tails"
 
 The counter is the window's one label that ends in a number, in every language."""
 import re
@@ -94,6 +96,18 @@ def move(app=None):
     return None if counter is None else int(_ENDS_IN_A_NUMBER.search(counter.name).group(1))
 
 
+def extents(role, name=None, app=None):
+    """Where the first accessible of `role` (and `name`) is, in the window's coordinates:
+    x, y, width, height; None while there is none."""
+    import pyatspi
+    found = find(app or application(seconds=5), role, name)
+    if found is None:
+        return None
+    # The position and the size apart: Qt 6.4 gives a wrong size with window coordinates.
+    component = found.queryComponent()
+    return (*component.getPosition(pyatspi.WINDOW_COORDS), *component.getSize())
+
+
 if __name__ == "__main__":
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "press":
@@ -103,5 +117,11 @@ if __name__ == "__main__":
         if shown is None:
             sys.exit("the game's turn counter is not on the accessibility bus")
         print(shown)
+    elif command == "extents":
+        import pyatspi
+        where = extents(getattr(pyatspi, "ROLE_" + arguments[0].upper()), *arguments[1:2])
+        if where is None:
+            sys.exit(f"no {' '.join(arguments)} on the accessibility bus")
+        print(*where)
     else:
         sys.exit(__doc__)
