@@ -3,6 +3,8 @@
 #include "Startup.h"
 #include "WindowFixture.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -147,12 +149,16 @@ private slots:
         QCOMPARE(action("VELMOR2")->text(), QStringLiteral("V.E.&L.M.O.R."));
     }
 
-    // Qt's own texts, such as the score boxes' menu, speak the language too.
+    // Qt's own texts, such as the score boxes' menu, speak the language too, where Qt has
+    // been translated into it.
     void qtsOwnTextsFollow_data() { addLanguageRows(); }
 
     void qtsOwnTextsFollow()
     {
         QFETCH(QString, language);
+        const QDir qtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!qtTexts.exists(QStringLiteral("qtbase_%1.qm").arg(language)))
+            QSKIP(qPrintable(QStringLiteral("Qt has no translation into %1: its own texts stay in English").arg(language)));
         openIn(language);
         const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
         QVERIFY2(copy != QLatin1String("&Copy"), "Qt's own translation is not loaded");
