@@ -85,6 +85,9 @@ int main(int, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     qInstallMessageHandler(openingDisplayMessage);
+    // The menu bar is the window's own: no desktop's global menu is asked for, on the
+    // session bus, at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     // A platform may open without a single screen, such as a frame buffer that is not there.
