@@ -51,6 +51,11 @@ press() {
     /usr/bin/python3 "$harness_dir/harness.py" press "$@"
 }
 
+# hold SECONDS KEY...: presses the keys together and holds them down that long.
+hold() {
+    /usr/bin/python3 "$harness_dir/harness.py" hold "$@"
+}
+
 # shown_move: the number the game's turn counter shows.
 shown_move() {
     /usr/bin/python3 "$harness_dir/harness.py" move

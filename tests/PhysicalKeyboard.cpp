@@ -31,14 +31,29 @@ int PhysicalKeyboard::activeGroup() const
 
 void PhysicalKeyboard::tap(const char *keysymName, Held held)
 {
-    const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(keysymName));
-    const KeyCode modifier = held == Held::Nothing ? 0
-        : XKeysymToKeycode(display_, held == Held::Shift ? XK_Shift_L : XK_Alt_L);
-    if (modifier)
+    press(keysymName, held);
+    release(keysymName, held);
+}
+
+void PhysicalKeyboard::press(const char *keysymName, Held held)
+{
+    if (const unsigned modifier = modifierCode(held))
         XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
-    XTestFakeKeyEvent(display_, key, True, CurrentTime);
-    XTestFakeKeyEvent(display_, key, False, CurrentTime);
-    if (modifier)
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysymName)), True, CurrentTime);
+    XSync(display_, False);
+}
+
+void PhysicalKeyboard::release(const char *keysymName, Held held)
+{
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysymName)), False, CurrentTime);
+    if (const unsigned modifier = modifierCode(held))
         XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XSync(display_, False);
+}
+
+unsigned PhysicalKeyboard::modifierCode(Held held) const
+{
+    if (held == Held::Nothing)
+        return 0;
+    return XKeysymToKeycode(display_, held == Held::Shift ? XK_Shift_L : XK_Alt_L);
 }

@@ -25,7 +25,12 @@ public:
     /// Presses and releases the key that carries `keysymName` ("t", "space", "Cyrillic_er")
     /// in any of the layouts, with a modifier held if asked.
     void tap(const char *keysymName, Held held = Held::Nothing);
+    /// The two halves of a tap, for a key held down in between.
+    void press(const char *keysymName, Held held = Held::Nothing);
+    void release(const char *keysymName, Held held = Held::Nothing);
 
 private:
+    unsigned modifierCode(Held held) const;
+
     _XDisplay *display_;
 };

@@ -4,6 +4,9 @@
 
 #include <QProcess>
 
+#include <memory>
+#include <vector>
+
 // The window on a real X server, driven by xdotool through the XTEST extension: input
 // arrives as a player's does, quick second presses as double clicks, keys through the
 // server's keyboard focus. Every burst must play exactly one move per press.
@@ -66,6 +69,8 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs the xcb platform on an X server");
+        // As the program starts: its keyboard settings on the X server included.
+        prepareApplication();
     }
 
     void init()
@@ -177,6 +182,57 @@ private slots:
                  QStringLiteral("--delay"), QString::number(delayMs), QString::number(mouseButton)});
         expectMoves(clicks);
         QCOMPARE(humanSides(), QString(clicks, side));
+    }
+
+    // A key held down under the server's auto-repeat is one press: Qt's shortcuts repeat
+    // with it, and on a busy machine Qt takes some of X's repeated releases for real ones.
+    void aHeldKeyPlaysOneTurn_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("busyLoops");
+        QTest::addColumn<QString>("sides");
+        const int none = int(PhysicalKeyboard::Held::Nothing);
+        const int alt = int(PhysicalKeyboard::Held::Alt);
+        QTest::newRow("T") << "us" << 0 << "t" << none << 0 << "P";
+        QTest::newRow("H") << "us" << 0 << "h" << none << 0 << "F";
+        QTest::newRow("Alt+T") << "us" << 0 << "t" << alt << 0 << "P";
+        QTest::newRow("Alt+H") << "us" << 0 << "h" << alt << 0 << "F";
+        QTest::newRow("Space") << "us" << 0 << "space" << none << 0 << "P";
+        QTest::newRow("T, loaded") << "us" << 0 << "t" << none << 2 << "P";
+        QTest::newRow("Alt+H, loaded") << "us" << 0 << "h" << alt << 2 << "F";
+        QTest::newRow("Space, loaded") << "us" << 0 << "space" << none << 2 << "P";
+        QTest::newRow("T, Russian active, loaded") << "us,ru" << 1 << "t" << none << 2 << "P";
+    }
+
+    void aHeldKeyPlaysOneTurn()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(int, group);
+        QFETCH(QString, key);
+        QFETCH(int, held);
+        QFETCH(int, busyLoops);
+        QFETCH(QString, sides);
+        PhysicalKeyboard keyboard;
+        useLayouts(keyboard, layouts, group);
+        if (QTest::currentTestFailed())
+            return;
+        // Quick repeats, as players set them: after 200 ms, 40 a second.
+        QCOMPARE(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                                             QStringLiteral("200"), QStringLiteral("40")}),
+                 0);
+        std::vector<std::unique_ptr<QProcess>> loads;
+        for (int loop = 0; loop < busyLoops; ++loop) {
+            loads.push_back(std::make_unique<QProcess>());
+            loads.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        }
+        keyboard.press(qPrintable(key), PhysicalKeyboard::Held(held));
+        QTest::qWait(2000);
+        keyboard.release(qPrintable(key), PhysicalKeyboard::Held(held));
+        expectMoves(static_cast<int>(sides.size()));
+        QCOMPARE(humanSides(), sides);
     }
 
     void everyQuickAcceleratorIsAMove()

@@ -3,7 +3,8 @@
 # a Wayland session starts it (no X server, no platform named), it must map with the
 # desktop id as its app id and its fixed 274 x 185 size. Weston's headless backend has no
 # seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
-# QT_QPA_PLATFORM=wayland: a key plays a turn and Ctrl+Q ends it with status 0.
+# QT_QPA_PLATFORM=wayland: a key plays a turn, held it plays one, and Ctrl+Q ends it with
+# status 0.
 # Usage: dbus-run-session -- OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
 source "$(dirname "$0")/Harness.sh"
@@ -77,6 +78,11 @@ check_window x11
 await x11 "wl_keyboard@[0-9]+\.enter"
 
 plays_a_turn t || fail "T did not play a turn"
+# Held, the key repeats in the client; a repeat is not a new press.
+before=$(shown_move)
+hold 2 t
+sleep 0.5
+[ "$(shown_move)" = "$((before + 1))" ] || fail "T held for 2 s played $(($(shown_move) - before)) turns, not one"
 quit_game || fail "Ctrl+Q did not end the program with status 0"
-echo "ok: x11 backend: T played a turn, Ctrl+Q ended it with status 0"
+echo "ok: x11 backend: T played a turn, held it played one, Ctrl+Q ended it with status 0"
 echo "PASS: native Wayland"

@@ -4,6 +4,7 @@ key codes through XTEST, and read the turn counter as a screen reader reads it, 
 AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
 
     harness.py press alt t     presses Alt and T together, then lets them go
+    harness.py hold 2 t        presses T, holds it down 2 seconds, then lets it go
     harness.py move            prints the number the turn counter shows
     harness.py extents image   prints where the first image is in the window: x y w h
     harness.py extents push_button "play Tails"
@@ -112,6 +113,8 @@ if __name__ == "__main__":
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "press":
         press(*arguments)
+    elif command == "hold":
+        press(*arguments[1:], hold=float(arguments[0]))
     elif command == "move":
         shown = move()
         if shown is None:

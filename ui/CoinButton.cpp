@@ -1,10 +1,97 @@
 #include "CoinButton.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QList>
+#include <QSet>
 #include <QMouseEvent>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// Which key presses began a press, on X11, as the X server reports them: a held key repeats
+// as presses alone there (detectable auto-repeat, set at start-up), and Qt's shortcuts repeat
+// with it. Told from the server's own events, which this sees in order and before Qt hands
+// them on: Qt's own guess at auto-repeat takes two quick taps in one millisecond for one.
+class HeldKeys : public QObject, public QAbstractNativeEventFilter {
+public:
+    static HeldKeys &watching()
+    {
+        static HeldKeys *keys = [] {
+            auto *created = new HeldKeys;
+            created->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installNativeEventFilter(created);
+            QCoreApplication::instance()->installEventFilter(created);
+            return created;
+        }();
+        return *keys;
+    }
+
+    /// Whether the key that a shortcut is now matched for began a press, rather than
+    /// repeating one.
+    bool shortcutKeyBegan() const { return shortcutKeyBegan_; }
+
+    // A key reaches the shortcuts as a shortcut override first, wherever the keyboard is.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            if (key->nativeScanCode() != 0 && seenX11_)
+                shortcutKeyBegan_ = began_.value(key->nativeScanCode()).contains(key->timestamp());
+            else
+                shortcutKeyBegan_ = !key->isAutoRepeat();
+        }
+        return false;
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS: {
+            const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+            seenX11_ = true;
+            if (!down_.contains(key->detail)) {
+                down_.insert(key->detail);
+                // A few of the latest are enough: Qt hands a press on within moments.
+                QList<quint64> &moments = began_[key->detail];
+                if (moments.size() >= 8)
+                    moments.removeFirst();
+                moments.append(key->time);
+            }
+            break;
+        }
+        case XCB_KEY_RELEASE:
+            down_.remove(reinterpret_cast<const xcb_key_release_event_t *>(event)->detail);
+            break;
+        case XCB_FOCUS_OUT:
+            // Keys let go while another window has the keyboard are never told of.
+            down_.clear();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QSet<quint32> down_;
+    QHash<quint32, QList<quint64>> began_;
+    bool seenX11_ = false;
+    bool shortcutKeyBegan_ = true;
+};
+
+} // namespace
 
 TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent)
     : QPushButton(coin, caption, parent)
 {
+    HeldKeys::watching();
     // The caption's letter plays on its own too. Matched as a shortcut, like the Alt form,
     // it keeps working under a second, non-Latin keyboard layout, whose keys Qt also
     // matches by their Latin letters, and whichever control has the keyboard.
@@ -17,8 +104,8 @@ bool TCoinButton::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Shortcut:
         // QPushButton's own mnemonic animates a 100 ms click and folds faster presses into
-        // one; clicking at once plays a move for every press.
-        if (isEnabled() && !coveredByAnotherControl())
+        // one; clicking at once plays a move for every press, and only for a press.
+        if (isEnabled() && !coveredByAnotherControl() && HeldKeys::watching().shortcutKeyBegan())
             click();
         return true;
     case QEvent::KeyPress:
