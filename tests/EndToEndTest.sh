@@ -29,7 +29,12 @@ listening() {
     grep -q '_QUORVISH_LISTENING' "$notes"
 }
 wait_until 30 listening || fail "xev never reported a root property: the notification could not be heard"
-trap 'kill ${game_pid:-} $listener 2>/dev/null || true; rm -f "$notes"' EXIT
+# What the game asks of the session bus as it opens: nothing of a desktop's global menu.
+bus=$(mktemp)
+dbus-monitor --session >"$bus" 2>&1 &
+monitor=$!
+trap 'kill ${game_pid:-} $listener $monitor 2>/dev/null || true; rm -f "$notes" "$bus"' EXIT
+wait_until 5 grep -q "NameAcquired" "$bus" || fail "dbus-monitor did not start"
 start_game DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 || fail "no window titled 'A Quorvish' appeared"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "A Quorvish" ] || fail "window title is '$title'"
@@ -39,6 +44,9 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
 wait_until 10 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
+if grep -q "AppMenu" "$bus"; then
+    fail "the game asked the session bus for a global menu: $(grep -m1 AppMenu "$bus")"
+fi
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
