@@ -87,15 +87,19 @@ if len(heard) == 2 and all(moves):
         check(move == number and human + velmor == number, "standing %r after move %d" % (match.group(0), number))
 check(pyatspi.STATE_FOCUSED in states(tails), "the focus left the Tails button")
 # Two moves: each renames the counter, rewrites the one score that moved (a deletion and an
-# insertion), tells the focused button the standing and shows the announcement.
+# insertion), tells the focused button the standing and shows the announcement, each once:
+# every event crosses the bus to every reader. The announcement may also be renamed, as
+# readers that keep a notification's first name need; nothing else may be sent.
 expected = collections.Counter({
     ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
     ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
     ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
 })
+optional = collections.Counter({("accessible-name", pyatspi.ROLE_NOTIFICATION, ""): 2})
 scores = collections.Counter({key: count for key, count in changes.items() if key[1] == pyatspi.ROLE_TEXT})
 others = changes - scores
-check(others == expected, "two moves sent %r, not %r" % (dict(others), dict(expected)))
+check(others - optional == expected and not (others - expected) - optional,
+      "two moves sent %r, not %r and at most %r" % (dict(others), dict(expected), dict(optional)))
 rewrites = sum(count for (kind, _, _), count in scores.items() if kind == "insert")
 balanced = all(scores[("delete", pyatspi.ROLE_TEXT, box)] == scores[("insert", pyatspi.ROLE_TEXT, box)] for _, _, box in scores)
 check(rewrites == 2 and balanced, "two moves rewrote the scores as %r, not once a move" % dict(scores))

@@ -38,7 +38,10 @@ void TAnnouncer::announce(const QString &text)
     if (!isVisible())
         return;
     // Appearing is what makes a reader speak a notification, even with the text unchanged;
-    // telling it so is enough, without the cost of hiding and showing a widget.
+    // telling it so is enough, without the cost of hiding and showing a widget. Its new
+    // name is told first: a reader that keeps the name it read before speaks it afresh.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent appeared(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
     emit announced(text_);
