@@ -69,8 +69,6 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs the xcb platform on an X server");
-        // As the program starts: its keyboard settings on the X server included.
-        prepareApplication();
     }
 
     void init()

@@ -1,21 +1,23 @@
 #include "CoinButton.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QList>
-#include <QSet>
 #include <QMouseEvent>
+#include <QSet>
 
 #include <xcb/xcb.h>
 
 namespace {
 
-// Which key presses began a press, on X11, as the X server reports them: a held key repeats
-// as presses alone there (detectable auto-repeat, set at start-up), and Qt's shortcuts repeat
-// with it. Told from the server's own events, which this sees in order and before Qt hands
-// them on: Qt's own guess at auto-repeat takes two quick taps in one millisecond for one.
+bool askForDetectableAutoRepeat();
+
+// Which key presses began a press, on X11, as the X server reports them, and elsewhere as
+// Qt flags them. Qt's shortcuts repeat with a held key; on X11 its own guess at auto-repeat
+// takes two quick taps in one millisecond for one, so the server's events, which this sees
+// in order and before Qt hands them on, tell instead.
 class HeldKeys : public QObject, public QAbstractNativeEventFilter {
 public:
     static HeldKeys &watching()
@@ -30,6 +32,11 @@ public:
         return *keys;
     }
 
+    HeldKeys()
+        : detectableRepeat_(askForDetectableAutoRepeat())
+    {
+    }
+
     /// Whether the key that a shortcut is now matched for began a press, rather than
     /// repeating one.
     bool shortcutKeyBegan() const { return shortcutKeyBegan_; }
@@ -39,7 +46,7 @@ public:
     {
         if (event->type() == QEvent::ShortcutOverride) {
             const auto *key = static_cast<const QKeyEvent *>(event);
-            if (key->nativeScanCode() != 0 && seenX11_)
+            if (key->nativeScanCode() != 0 && detectableRepeat_)
                 shortcutKeyBegan_ = began_.value(key->nativeScanCode()).contains(key->timestamp());
             else
                 shortcutKeyBegan_ = !key->isAutoRepeat();
@@ -55,7 +62,6 @@ public:
         switch (event->response_type & 0x7f) {
         case XCB_KEY_PRESS: {
             const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
-            seenX11_ = true;
             if (!down_.contains(key->detail)) {
                 down_.insert(key->detail);
                 // A few of the latest are enough: Qt hands a press on within moments.
@@ -82,7 +88,7 @@ public:
 private:
     QSet<quint32> down_;
     QHash<quint32, QList<quint64>> began_;
-    bool seenX11_ = false;
+    const bool detectableRepeat_;
     bool shortcutKeyBegan_ = true;
 };
 
@@ -142,3 +148,26 @@ bool TCoinButton::coveredByAnotherControl() const
     const QWidget *top = window();
     return top->childAt(mapTo(top, rect().center())) != this;
 }
+
+// Last in the file: Xlib's macros (KeyPress, None, Bool) would clash with Qt's names above.
+#if QT_CONFIG(xcb)
+#include <X11/XKBlib.h>
+#endif
+
+namespace {
+
+// On X11, has a held key repeat as presses alone; whether the server now does. Otherwise the
+// X server sends a release before each repeated press, and on a busy machine Qt takes some of
+// them for the player letting go: held Space would play a turn at each. Only on X11 itself:
+// offscreen, Qt may answer as X11 without a display of its own.
+bool askForDetectableAutoRepeat()
+{
+#if QT_CONFIG(xcb)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->display() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        return XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
+#endif
+    return false;
+}
+
+} // namespace

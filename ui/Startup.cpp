@@ -14,11 +14,6 @@
 
 #include <algorithm>
 
-#if QT_CONFIG(xcb)
-// Last: Xlib's macros (None, Bool, Status) would clash with Qt's names.
-#include <X11/XKBlib.h>
-#endif
-
 void prepareApplication()
 {
     // The desktop names the program after its entry, whose Name is "Darnow's Quorvish";
@@ -30,15 +25,6 @@ void prepareApplication()
     // which nothing shows, is then never loaded.
     QApplication::setFont(windowFont());
     installTranslations(QLocale::system().uiLanguages());
-#if QT_CONFIG(xcb)
-    // A held key repeats as presses alone. Otherwise the X server sends a release before
-    // each repeated press, and on a busy machine Qt takes some of them for the player
-    // letting go: held Space would play a turn at each.
-    // Only on X11 itself: offscreen, Qt may answer as X11 without a display of its own.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->display() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
-#endif
 }
 
 void installTranslations(const QStringList &languages)
