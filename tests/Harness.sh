@@ -56,6 +56,12 @@ hold() {
     /usr/bin/python3 "$harness_dir/harness.py" hold "$@"
 }
 
+# extents ROLE [NAME]: where the first control of that AT-SPI role (and name) stands in the
+# game's window: x y width height ("image", "push_button 'play Tails'").
+extents() {
+    /usr/bin/python3 "$harness_dir/harness.py" extents "$@"
+}
+
 # shown_move: the number the game's turn counter shows.
 shown_move() {
     /usr/bin/python3 "$harness_dir/harness.py" move

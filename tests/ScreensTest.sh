@@ -42,7 +42,7 @@ frameCorner() {
 # both found where the window's accessibility tree says they stand.
 crop() {
     local x y w h
-    read -r x y w h < <(/usr/bin/python3 "$harness_dir/harness.py" extents "$@") || return 1
+    read -r x y w h < <(extents "$@") || return 1
     [ "$x" -ge 0 ] || { w=$((w + x)); x=0; }
     echo "$x $y $w $h"
 }
