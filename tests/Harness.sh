@@ -46,6 +46,11 @@ start_game() {
     [ -z "${DISPLAY:-}" ] || find_window
 }
 
+# window_manager: waits for the window manager to manage the screen; fails after 10 s.
+window_manager() {
+    /usr/bin/python3 "$harness_dir/harness.py" manager 10
+}
+
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
 press() {
     /usr/bin/python3 "$harness_dir/harness.py" press "$@"

@@ -164,6 +164,9 @@ def play(words, game_env):
 
 try:
     start("openbox")
+    if not harness.window_manager():
+        print("FAIL: openbox did not start", file=sys.stderr)
+        sys.exit(2)
     start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
     time.sleep(1)
     start("orca", "--replace")

@@ -15,7 +15,7 @@ wm=$!
 game_pid=
 game_log=$scratch/game.log
 trap 'kill $game_pid $wm 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 1
+window_manager || { echo "FAIL: openbox did not start: $(cat "$scratch/openbox.log")" >&2; exit 1; }
 
 # Sets window to the game's window once it shows.
 found() {

@@ -5,6 +5,7 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
 
     harness.py press alt t     presses Alt and T together, then lets them go
     harness.py hold 2 t        presses T, holds it down 2 seconds, then lets it go
+    harness.py manager 10      waits up to 10 seconds for a window manager to manage the screen
     harness.py move            prints the number the turn counter shows
     harness.py extents image   prints where the first image is in the window: x y w h
     harness.py extents push_button "play Tails"
@@ -55,6 +56,19 @@ def press(*names, hold=0.0):
     for code in reversed(codes):
         xtest.fake_input(x, X.KeyRelease, code)
         x.sync()
+
+
+def window_manager(seconds=10):
+    """Waits for a window manager to manage the screen, as it says on the root window;
+    False if none has within `seconds`."""
+    x = _x()
+    check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if x.screen().root.get_full_property(check, 0) is not None:
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def application(name="quorvish", seconds=15):
@@ -115,6 +129,9 @@ if __name__ == "__main__":
         press(*arguments)
     elif command == "hold":
         press(*arguments[1:], hold=float(arguments[0]))
+    elif command == "manager":
+        if not window_manager(float(arguments[0])):
+            sys.exit(f"no window manager within {arguments[0]} s")
     elif command == "move":
         shown = move()
         if shown is None:
