@@ -162,6 +162,25 @@ def play(words, game_env):
         check(False, "Ctrl+Q did not end the game")
 
 
+def read_with_a_late_bus(game_env):
+    """The game started while the accessibility bus is slow to give its address, as on a
+    loaded desktop: Orca reads the window still, and where the keyboard is."""
+    late = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "LateAccessibilityBus.py"), "3"],
+                            stdout=subprocess.PIPE, text=True)
+    children.append(late)
+    env = dict(game_env, DBUS_SESSION_BUS_ADDRESS=late.stdout.readline().strip())
+    mark = len(said())
+    game = start(game_path, env=env, stderr=None)
+    check(wait_for_speech(r"A Quorvish.*play Tails", mark, seconds=15) is not None,
+          f"with a late accessibility bus Orca did not read the window: {said()[mark:]!r}")
+    said_after("'where am I' with a late accessibility bus", ["KP_Enter"], r"Tails.*Human 0, Velmor 0, move 0\b")
+    harness.press("ctrl", "q")
+    try:
+        game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
+
+
 try:
     start("openbox")
     if not harness.window_manager():
@@ -179,10 +198,12 @@ try:
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     for words in LANGUAGES:
         play(words, game_env)
+    read_with_a_late_bus(game_env)
 finally:
     finish()
     print("--- Orca said: " + said())
 
 if failures:
     sys.exit(1)
-print("PASS: Orca spoke the standing after every turn, the new game, the game over and the credits, in every language played")
+print("PASS: Orca spoke the standing after every turn, the new game, the game over and the credits, in every language played,"
+      " and read the window with a late accessibility bus")

@@ -3,6 +3,7 @@
 // How the window's own controls describe themselves to assistive technology.
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
 
 /// A control known to assistive technology by `kRole` alone, where its Qt base tells another.
@@ -29,3 +30,17 @@ void installAccessible()
     }();
     Q_UNUSED(installed);
 }
+
+/// Tells a screen reader that reaches the program after `window` has taken the keyboard
+/// that it has, and which control: the bridge to the reader reports only what changes once
+/// it is there, and a reader told nothing cannot say where the player is.
+class TLateReaderGreeting : public QAccessible::ActivationObserver {
+public:
+    explicit TLateReaderGreeting(QWidget *window);
+    ~TLateReaderGreeting() override;
+
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    QPointer<QWidget> window_;
+};

@@ -2,6 +2,7 @@
 
 // The game's window: its controls, menus and handlers, which play the turns through the engine.
 
+#include "Accessible.h"
 #include "Declarations.h"
 #include "VelmorUnit.h"
 
@@ -89,4 +90,5 @@ private:
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
     QMetaObject::Connection focusWatch_;
+    TLateReaderGreeting lateReaderGreeting_{this};
 };
