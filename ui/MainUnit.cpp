@@ -460,6 +460,13 @@ void TMainForm::homeKeyboard()
 
 bool TMainForm::event(QEvent *event)
 {
+    // The window has one size and no maximise box, yet a desktop may offer to maximise it
+    // all the same: Qt's own title bar on Wayland draws the box, a key or a tool asks for
+    // it. Undone at once, before the desktop has moved the window.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        return true;
+    }
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;

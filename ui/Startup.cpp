@@ -3,14 +3,17 @@
 #include "Controls.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
+#include "X11Placement.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -60,6 +63,51 @@ std::optional<QPoint> centredPlace(const QRect &area, const QSize &size)
     return QPoint(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
+namespace {
+
+// Has Qt give the window manager a fixed window's size hints afresh: in the pixels of the
+// screen the window is on now, and with Qt's own gravity, which Qt's moves are made for.
+void fixSizeAfresh(QWidget &window)
+{
+    const QSize fixed = window.minimumSize();
+    if (fixed != window.maximumSize())
+        return;
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setFixedSize(fixed);
+}
+
+// Keeps a window of fixed size whole as the monitors change: at a monitor's own scale as it
+// moves onto it (the window manager would hold it to the size hints of the scale it opened
+// at), and on the remaining monitors when its own is taken away.
+void keepWhole(QWidget &window)
+{
+    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window,
+                     [&window, ratio = window.devicePixelRatio()]() mutable {
+                         if (window.devicePixelRatio() == ratio)
+                             return;
+                         ratio = window.devicePixelRatio();
+                         fixSizeAfresh(window);
+                     });
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, &window, [&window] {
+        // Once Qt has given the window another screen.
+        QTimer::singleShot(0, &window, [&window] {
+            const QRect area = window.screen() ? window.screen()->availableGeometry() : QRect();
+            const QRect frame = window.frameGeometry();
+            if (area.isEmpty() || area.contains(frame))
+                return;
+            const auto within = [](int start, int length, int first, int last) {
+                return std::max(first, std::min(start, last - length + 1));
+            };
+            fixSizeAfresh(window);
+            window.move(within(frame.left(), frame.width(), area.left(), area.right()),
+                        within(frame.top(), frame.height(), area.top(), area.bottom()));
+        });
+    });
+}
+
+} // namespace
+
 void showCentred(QWidget &window)
 {
     // The player is looking where the pointer is. With no free area to centre in (a
@@ -70,8 +118,14 @@ void showCentred(QWidget &window)
         screen = window.screen();
     if (screen) {
         window.setScreen(screen);
-        if (const std::optional<QPoint> place = centredPlace(screen->availableGeometry(), window.size()))
-            window.move(*place);
+        const QRect area = screen->availableGeometry();
+        if (!showCentredOnX11(window, area)) {
+            if (const std::optional<QPoint> place = centredPlace(area, window.size()))
+                window.move(*place);
+            window.show();
+        }
+    } else {
+        window.show();
     }
-    window.show();
+    keepWhole(window);
 }
