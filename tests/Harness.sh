@@ -51,6 +51,30 @@ window_manager() {
     /usr/bin/python3 "$harness_dir/harness.py" manager 10
 }
 
+# inside: where the window's inside is on the root window: left top width height.
+inside() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# frame: where the window's frame, title bar included, is on the root window, from the
+# frame the window manager says it gave it: left top width height.
+frame() {
+    local x y w h left right top bottom
+    read -r x y w h < <(inside)
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //; s/,//gp')
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# centred_on X Y: the middle of the window's frame is within 2 pixels of X,Y.
+centred_on() {
+    local x y w h
+    read -r x y w h < <(frame)
+    local dx=$((x + w / 2 - $1)) dy=$((y + h / 2 - $2))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
+}
+
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
 press() {
     /usr/bin/python3 "$harness_dir/harness.py" press "$@"

@@ -28,15 +28,11 @@ start() {
     sleep 0.3
 }
 stop() { kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=; }
-# The window's inside on the root window: left top width height.
-where() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 # The top-left corner of the window's frame, title bar included.
 frameCorner() {
-    local x y w h left top
-    read -r x y w h < <(where)
-    read -r left top < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), [0-9]*, \([0-9]*\), .*/\1 \2/p')
-    echo $((x - ${left:-0})) $((y - ${top:-0}))
+    local x y w h
+    read -r x y w h < <(frame)
+    echo "$x $y"
 }
 # The pictures: what shows of the line drawing, and the Tails coin, 5,17 into its button;
 # both found where the window's accessibility tree says they stand.
@@ -66,16 +62,14 @@ titleBarOnScreen() {
 xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
 xrandr --setmonitor right 1280/339x1024/271+1920+0 none >/dev/null
 
-# On two monitors the game opens in the middle of the one the pointer is on.
+# On two monitors the game opens in the middle of the one the pointer is on, its frame
+# and title bar included.
 xdotool mousemove 2500 500
 start && {
-    read -r x y w h < <(where)
-    cx=$((x + w / 2)) cy=$((y + h / 2))
-    # The frame's title bar and borders shift the inside by a few pixels from the middle.
-    if [ $cx -lt 2540 ] || [ $cx -gt 2580 ] || [ $cy -lt 490 ] || [ $cy -gt 540 ]; then
-        fail "on the right monitor the window's middle is at $cx,$cy, not near 2560,512"
+    if centred_on 2560 512; then
+        echo "ok: the frame centred on the monitor under the pointer ($(frame))"
     else
-        echo "ok: centred on the monitor under the pointer ($cx,$cy)"
+        fail "on the right monitor the window's frame is at $(frame), not centred on 2560,512"
     fi
     pictures >"$scratch/plain"
     stop
@@ -89,6 +83,37 @@ start QT_SCREEN_SCALE_FACTORS='2;1' && {
     cmp -s "$scratch/plain" "$scratch/scaled" \
         && echo "ok: pictures drawn at 1x on the 1x monitor beside a 2x one" \
         || fail "on the 1x monitor beside a 2x one the pictures differ from an unscaled display's"
+    stop
+}
+
+# Dragged between monitors of scales 1 and 2, with the about panel open and closed, the
+# window shows whole at each monitor's scale and held to that size, and play goes on.
+# at_size W H: the inside is W x H, and the window manager is told to keep it so.
+at_size() {
+    local hints
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    read -r _ _ w h < <(inside)
+    [ "$w x $h" = "$1 x $2" ] && [[ $hints == *"minimum size: $1 by $2"* ]] && [[ $hints == *"maximum size: $1 by $2"* ]]
+}
+xdotool mousemove 500 500
+start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
+    failed_before=$status
+    status=0
+    for panel in closed open; do
+        [ $panel = closed ] || press alt a
+        xdotool windowmove "$window" 2200 300
+        wait_until 5 at_size 548 370 \
+            || fail "moved onto the 2x monitor with the about panel $panel, the window is $(inside) with hints $(xprop -id "$window" WM_NORMAL_HINTS | tr -s '\n\t' ' ')"
+        [ $panel = closed ] || press escape
+        plays_a_turn t || fail "on the 2x monitor, with the about panel $panel before, a turn did not play"
+        [ $panel = closed ] || press alt a
+        xdotool windowmove "$window" 300 300
+        wait_until 5 at_size 274 185 || fail "moved back onto the 1x monitor with the about panel $panel, the window is $(inside)"
+        [ $panel = closed ] || press escape
+        plays_a_turn t || fail "back on the 1x monitor, with the about panel $panel before, a turn did not play"
+    done
+    [ $status -ne 0 ] || echo "ok: dragged between the 1x and 2x monitors, whole at 548 x 370 and 274 x 185, and playing"
+    status=$((status | failed_before))
     stop
 }
 
@@ -125,6 +150,23 @@ if found "standard error a closed pipe"; then
     fi
     game_pid=
 fi
+
+# The monitor under the window taken away: the window stands wholly on the other.
+xdotool mousemove 2500 500
+start && {
+    xrandr --delmonitor right >/dev/null
+    on_left() {
+        local x y w h
+        read -r x y w h < <(frame)
+        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ]
+    }
+    if wait_until 5 on_left; then
+        echo "ok: its monitor taken away, the window stands wholly on the other ($(frame))"
+    else
+        fail "its monitor taken away, the window's frame is at $(frame), not wholly on the 1920 x 1080 monitor left"
+    fi
+    stop
+}
 
 # The only monitor switched off: no free area to centre in, yet the title bar is on screen.
 xrandr --delmonitor left >/dev/null 2>&1
