@@ -75,6 +75,44 @@ centred_on() {
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
+# drawn_window OUTPUT: where the game's window, with the title bar Qt draws for it on
+# Wayland, shows in the X window OUTPUT of a nested compositor: left top width height. The
+# title bar is in the window's own colour, which nothing else on the screen has.
+drawn_window() {
+    import -window "$1" png:- | convert - -fill black +opaque 'srgb(239,239,239)' -trim info:- |
+        sed -n 's/.* \([0-9]*\)x\([0-9]*\) [0-9]*x[0-9]*+\([0-9]*\)+\([0-9]*\) .*/\3 \4 \1 \2/p'
+}
+
+# title_bar_box OUTPUT BUTTON: where the maximise or close box ("maximise", "close") of the
+# title bar Qt draws on Wayland stands on the root window: x y. The boxes are counted from
+# the window's right edge, 18 pixels square, 6 below the top.
+title_bar_box() {
+    local x y w h ox oy from_right
+    read -r x y w h < <(drawn_window "$1")
+    read -r ox oy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    case $2 in
+        close) from_right=17 ;;
+        maximise) from_right=40 ;;
+    esac
+    echo $((ox + x + w - from_right)) $((oy + y + 15))
+}
+
+# unchanged_by_maximise OUTPUT SCRATCH: clicks the maximise box of the title bar Qt draws
+# on Wayland and passes when not a pixel of OUTPUT changed: the window stayed in its
+# place, at its size, and did not take a maximised state (the box would show "restore").
+unchanged_by_maximise() {
+    local x y changed
+    read -r x y < <(title_bar_box "$1" maximise)
+    xdotool mousemove "$x" "$y"
+    sleep 0.5
+    import -window "$1" "$2/before.png"
+    xdotool click 1
+    sleep 1
+    import -window "$1" "$2/after.png"
+    changed=$(compare -metric AE "$2/before.png" "$2/after.png" null: 2>&1)
+    [ "$changed" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
+}
+
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
 press() {
     /usr/bin/python3 "$harness_dir/harness.py" press "$@"

@@ -59,13 +59,13 @@ await() {
 
 check_window() {
     local name=$1
-    await "$name" "xdg_toplevel@[0-9]+\.set_app_id\(\"$id\"\)"
-    await "$name" "xdg_toplevel@[0-9]+\.set_min_size\(274, 185\)"
-    await "$name" "xdg_toplevel@[0-9]+\.set_max_size\(274, 185\)"
-    await "$name" "xdg_toplevel@[0-9]+\.set_title\(\"A Quorvish\"\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_app_id\(\"$id\"\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_min_size\(274, 185\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_max_size\(274, 185\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_title\(\"A Quorvish\"\)"
     # Mapped: the configure acknowledged, then a picture attached to the surface.
-    await "$name" "xdg_surface@[0-9]+\.ack_configure"
-    await "$name" "wl_surface@[0-9]+\.attach\(wl_buffer@"
+    await "$name" "xdg_surface[@#][0-9]+\.ack_configure"
+    await "$name" "wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]"
 }
 
 start headless XDG_SESSION_TYPE=wayland --backend=headless-backend.so
@@ -75,7 +75,7 @@ echo "ok: headless, as a Wayland session starts it: app id $id, 274 x 185, mappe
 
 start x11 QT_QPA_PLATFORM=wayland --backend=x11-backend.so --use-pixman --width=640 --height=480
 check_window x11
-await x11 "wl_keyboard@[0-9]+\.enter"
+await x11 "wl_keyboard[@#][0-9]+\.enter"
 
 plays_a_turn t || fail "T did not play a turn"
 # Held, the key repeats in the client; a repeat is not a new press.
@@ -83,6 +83,13 @@ before=$(shown_move)
 hold 2 t
 sleep 0.5
 [ "$(shown_move)" = "$((before + 1))" ] || fail "T held for 2 s played $(($(shown_move) - before)) turns, not one"
+
+# Qt's own title bar offers to maximise; the window has one size and stays as it is.
+output=$(xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}')
+[ -n "$(drawn_window "$output")" ] || fail "the game's window was not found on weston's screen"
+unchanged_by_maximise "$output" "$work" || fail "clicking the title bar's maximise box changed the window"
+grep -qE "set_maximized" "$work/game-x11.log" || fail "the title bar's maximise box was not clicked"
+
 quit_game || fail "Ctrl+Q did not end the program with status 0"
-echo "ok: x11 backend: T played a turn, held it played one, Ctrl+Q ended it with status 0"
+echo "ok: x11 backend: T played a turn, held it played one, maximise left it in its place, Ctrl+Q ended it with status 0"
 echo "PASS: native Wayland"
