@@ -27,7 +27,7 @@ def _x():
 
 
 # Short names for the keys the tests press, as a person names them.
-_ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "escape": "Escape",
+_ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "Super_L", "escape": "Escape",
             "enter": "Return", "tab": "Tab"}
 
 
