@@ -117,6 +117,17 @@ start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
     stop
 }
 
+# Opened on the 2x monitor, the window is centred there with its frame too.
+xdotool mousemove 2500 500
+start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
+    if centred_on 2560 512 && at_size 548 370; then
+        echo "ok: opened on the 2x monitor, 548 x 370 with its frame centred ($(frame))"
+    else
+        fail "opened on the 2x monitor, the window is $(inside), its frame at $(frame), not 548 x 370 centred on 2560,512"
+    fi
+    stop
+}
+
 # A window larger than its monitor keeps its title bar and menus on it.
 xdotool mousemove 500 500
 start QT_SCALE_FACTOR=6 && {

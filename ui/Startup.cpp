@@ -118,9 +118,8 @@ void showCentred(QWidget &window)
         screen = window.screen();
     if (screen) {
         window.setScreen(screen);
-        const QRect area = screen->availableGeometry();
-        if (!showCentredOnX11(window, area)) {
-            if (const std::optional<QPoint> place = centredPlace(area, window.size()))
+        if (!showCentredOnX11(window, *screen)) {
+            if (const std::optional<QPoint> place = centredPlace(screen->availableGeometry(), window.size()))
                 window.move(*place);
             window.show();
         }

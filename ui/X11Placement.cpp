@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -71,8 +72,9 @@ std::optional<QMargins> askFrame(Display *display, Window window)
 } // namespace
 #endif
 
-bool showCentredOnX11(QWidget &window, const QRect &area)
+bool showCentredOnX11(QWidget &window, const QScreen &screen)
 {
+    const QRect area = screen.availableGeometry();
 #if QT_CONFIG(xcb)
     // Offscreen, Qt may answer as X11 too, opening a display connection just to be asked.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -85,9 +87,10 @@ bool showCentredOnX11(QWidget &window, const QRect &area)
     const auto id = static_cast<Window>(window.winId());
 
     if (const std::optional<QMargins> frame = askFrame(display, id)) {
-        // In Qt's pixels, rounded up, so that the frame of a window as large as its screen
-        // keeps its title bar on it.
-        const qreal ratio = window.devicePixelRatio();
+        // In Qt's pixels of the screen the window opens on (the window itself takes that
+        // screen and its scale only as it is placed), rounded up, so that the frame of a
+        // window as large as its screen keeps its title bar on it.
+        const qreal ratio = screen.devicePixelRatio();
         const auto scaled = [ratio](int native) { return int(std::ceil(native / ratio)); };
         const QMargins margins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
                                scaled(frame->bottom()));
@@ -115,7 +118,7 @@ bool showCentredOnX11(QWidget &window, const QRect &area)
     return true;
 #else
     Q_UNUSED(window);
-    Q_UNUSED(area);
+    Q_UNUSED(screen);
     return false;
 #endif
 }
