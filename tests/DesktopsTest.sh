@@ -105,7 +105,12 @@ if wait_until 15 test -S "$scratch/quorvish-mutter"; then
 else
     fail "Mutter did not start as a Wayland compositor: $(tail -n 5 "$scratch/mutter-wayland.log")"
 fi
-[ $status -ne 0 ] || echo "ok: Mutter on Wayland: a turn from the keyboard, maximise left it as it was, closed"
+if [ $status -eq 0 ]; then
+    echo "ok: Mutter on Wayland: a turn from the keyboard, maximise left it as it was, closed"
+else
+    echo "--- the game said:" >&2
+    tail -n 20 "$scratch/game-wayland.log" >&2
+fi
 status=$((status | failed_before))
 stop_desktop
 
