@@ -1,5 +1,7 @@
 #include "CoinButton.h"
 
+#include "X11.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QHash>
@@ -158,14 +160,12 @@ namespace {
 
 // On X11, has a held key repeat as presses alone; whether the server now does. Otherwise the
 // X server sends a release before each repeated press, and on a busy machine Qt takes some of
-// them for the player letting go: held Space would play a turn at each. Only on X11 itself:
-// offscreen, Qt may answer as X11 without a display of its own.
+// them for the player letting go: held Space would play a turn at each.
 bool askForDetectableAutoRepeat()
 {
 #if QT_CONFIG(xcb)
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->display() && QGuiApplication::platformName() == QLatin1String("xcb"))
-        return XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
+    if (Display *display = x11Display())
+        return XkbSetDetectableAutoRepeat(display, True, nullptr);
 #endif
     return false;
 }

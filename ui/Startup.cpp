@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
-#include "X11Placement.h"
+#include "X11.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "X11Placement.h"
+#include "X11.h"
 
 #include "Startup.h"
 
@@ -72,15 +72,23 @@ std::optional<QMargins> askFrame(Display *display, Window window)
 } // namespace
 #endif
 
+_XDisplay *x11Display() // NOLINT(bugprone-reserved-identifier): Xlib's name
+{
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
 bool showCentredOnX11(QWidget &window, const QScreen &screen)
 {
     const QRect area = screen.availableGeometry();
 #if QT_CONFIG(xcb)
-    // Offscreen, Qt may answer as X11 too, opening a display connection just to be asked.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display *display = x11 ? x11->display() : nullptr;
+    Display *display = x11Display();
     if (!display)
         return false;
     // The native window, with the title and the fixed size that the frame is made for.
