@@ -36,7 +36,7 @@ ended_by() {
 
 # on_x11 NAME COMMAND...: the game under the window manager that COMMAND starts.
 on_x11() {
-    local name=$1 x y w h before
+    local name=$1 x y w h inside_y before
     shift
     "$@" >"$scratch/$name.log" 2>&1 &
     desktop=$!
@@ -60,10 +60,11 @@ on_x11() {
     [[ $(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS) != *MAXIMIZE* ]] \
         || fail "$name offers to maximise the window: $(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
     before=$(frame)
-    read -r x y w h < <(frame)
-    read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //; s/,//gp')
+    read -r x y w h <<<"$before"
+    read -r _ inside_y _ _ < <(inside)
     wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-    xdotool mousemove $((x + w / 3)) $((y + ${top:-20} / 2)) click --repeat 2 --delay 80 1
+    # Halfway down the title bar, between the frame's top and the window's.
+    xdotool mousemove $((x + w / 3)) $(((y + inside_y) / 2)) click --repeat 2 --delay 80 1
     press super Up
     press alt F10
     sleep 1

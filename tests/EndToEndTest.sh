@@ -47,7 +47,8 @@ wait_until 10 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game nev
 if grep -q "AppMenu" "$bus"; then
     fail "the game asked the session bus for a global menu: $(grep -m1 AppMenu "$bus")"
 fi
-size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+read -r _ _ width height < <(inside)
+size=${width}x$height
 [ "$size" = "274x185" ] || fail "window is $size, not 274x185"
 
 xdotool windowfocus --sync "$window"

@@ -51,9 +51,10 @@ window_manager() {
     /usr/bin/python3 "$harness_dir/harness.py" manager 10
 }
 
-# inside: where the window's inside is on the root window: left top width height.
+# inside [WINDOW]: where the inside of WINDOW (the game's window if none) is on the root
+# window: left top width height.
 inside() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
@@ -89,7 +90,7 @@ drawn_window() {
 title_bar_box() {
     local x y w h ox oy from_right
     read -r x y w h < <(drawn_window "$1")
-    read -r ox oy < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r ox oy _ _ < <(inside "$1")
     case $2 in
         close) from_right=17 ;;
         maximise) from_right=40 ;;

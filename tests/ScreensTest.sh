@@ -28,12 +28,6 @@ start() {
     sleep 0.3
 }
 stop() { kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=; }
-# The top-left corner of the window's frame, title bar included.
-frameCorner() {
-    local x y w h
-    read -r x y w h < <(frame)
-    echo "$x $y"
-}
 # The pictures: what shows of the line drawing, and the Tails coin, 5,17 into its button;
 # both found where the window's accessibility tree says they stand.
 crop() {
@@ -52,7 +46,7 @@ pictures() {
 # Passes when the window's frame, title bar included, starts on the screen.
 titleBarOnScreen() {
     local x y
-    read -r x y < <(frameCorner)
+    read -r x y _ _ < <(frame)
     if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
         fail "$1: the window's frame is at $x,$y, its title bar off the screen"
     else
