@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Builds the package as a distribution would, with its own tools: a minimal debian/ folder
-# written here into a scratch copy of the source (the project keeps none), its control,
-# copyright and changelog as the build configured them from the package's own fields, and
-# dh with CMake. The build, its test step and lintian must all pass, and the package must
-# install the game where a distribution puts games.
+# Builds the package as a distribution would, with its own tools, from the source as
+# DebianSource.sh writes it. The build, its test step and lintian must all pass, and the
+# package must install the game where a distribution puts games.
 # Usage: DebhelperBuildTest.sh source-dir configured-packaging-dir
 set -euo pipefail
 source_dir=$1
@@ -12,32 +10,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-version=$(sed -n 's/^project(Quorvish VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-tree=$scratch/quorvish-$version
-mkdir -p "$tree"
-tar -C "$source_dir" --exclude=./.git --exclude='./build*' -c . | tar -C "$tree" -x
-mkdir -p "$tree/debian/source"
-echo "3.0 (native)" >"$tree/debian/source/format"
-for file in control copyright changelog; do
-    cp "$packaging/$file" "$tree/debian/$file"
-done
-# What the README tells distributions: the game in /usr/games, the licence left to their
-# copyright file, the benchmarks off, and only the quick tests in the test step, which runs
-# one test at a time: the window tests wait for windows in seconds.
-cat >"$tree/debian/rules" <<'EOF'
-#!/usr/bin/make -f
-export DEB_BUILD_MAINT_OPTIONS = hardening=+all
-
-%:
-	dh $@ --buildsystem=cmake
-
-override_dh_auto_configure:
-	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DQUORVISH_INSTALL_LICENSE=OFF -DQUORVISH_BUILD_BENCH=OFF
-
-override_dh_auto_test:
-	dh_auto_test -- ARGS="--label-exclude 'slow|package|memcheck|e2e|lint' --output-on-failure"
-EOF
-chmod +x "$tree/debian/rules"
+tree=$("$(dirname "$0")/DebianSource.sh" "$source_dir" "$packaging" "$scratch")
+version=${tree##*-}
 
 (cd "$tree" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) \
     || { tail -n 60 "$scratch/build.log" >&2; fail "dpkg-buildpackage failed"; }

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
 #include <QMenu>
@@ -13,6 +14,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 // What the window tells assistive technology: each announcement a reader is told, and the
 // controls that take the keyboard.
@@ -549,6 +552,41 @@ private slots:
         QTRY_COMPARE(hintLine(), QString());
     }
 
+    // Every face a desktop may stand in for the window's: the titles stay on the bar, none
+    // goes into its "»" menu, and a click opens the Game menu.
+    void menuTitlesStayOnTheBarInEveryFace_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const QString &family : QFontDatabase::families()) {
+            if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin) && !QFontDatabase::isFixedPitch(family))
+                QTest::newRow(qPrintable(family)) << family;
+        }
+    }
+
+    void menuTitlesStayOnTheBarInEveryFace()
+    {
+        QFETCH(QString, family);
+        QFont face(family);
+        face.setPixelSize(11);
+        window->setFont(face);
+        QMenuBar *bar = get<QMenuBar>("MainMenu1");
+        QCOMPARE(bar->height(), 19);
+        for (QAction *title : bar->actions()) {
+            if (!title->isVisible())
+                continue; // the strategy menus, shown only on request
+            const QRect place = bar->actionGeometry(title);
+            QVERIFY2(!place.isEmpty() && bar->rect().contains(place),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(title->text()).arg(place.x()).arg(place.y())
+                                    .arg(place.width()).arg(place.height())));
+        }
+        for (const QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->isVisible(), "the bar shows its extension button");
+        auto *game = get<QMenu>("Jeu1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game->menuAction()).center());
+        QTRY_VERIFY(game->isVisible());
+        QTest::keyClick(game, Qt::Key_Escape);
+    }
+
     // Opening a menu from the keyboard makes the control under the pointer clear the hint
     // line after the highlighted item has filled it.
     void hintLineShowsTheItemOpenedFromTheKeyboard()
@@ -566,13 +604,13 @@ private slots:
         QTest::keyClick(game, Qt::Key_Escape);
     }
 
-    // Run again under a font setup without Liberation Sans, whose fallback is wider: the
-    // colons of "Human :" and "Velmor :" were cut there.
+    // Run again under a font setup without the faces the window names, whose stand-in is
+    // wider: the colons of "Human :" and "Velmor :" were cut there.
     void everyCaptionFitsItsLabel()
     {
         if (qEnvironmentVariableIsSet("QUORVISH_EXPECT_FALLBACK_FONT"))
-            QVERIFY2(QFontInfo(get<QLabel>("Label1")->font()).family() != QLatin1String("Liberation Sans"),
-                     "the font setup still offers Liberation Sans");
+            QVERIFY2(!QStringList({"Liberation Sans", "DejaVu Sans"}).contains(QFontInfo(get<QLabel>("Label1")->font()).family()),
+                     "the font setup still offers a face the window names");
         clickTails(100);
         const auto check = [this](const char *name) {
             auto *label = get<QLabel>(name);
@@ -706,8 +744,15 @@ private slots:
         }
         if (!shown.isEmpty())
             QVERIFY2(control->fontMetrics().horizontalAdvance(shown) <= control->width(), qPrintable(shown));
-        if (!shown.isEmpty())
-            QVERIFY(control->fontMetrics().height() <= control->height());
+        // The letters show whole where the control centres its line, in a face with a line
+        // taller than the control too.
+        if (!shown.isEmpty()) {
+            const QFontMetrics metrics = control->fontMetrics();
+            const int baseline = (control->height() - metrics.height()) / 2 + metrics.ascent();
+            const QRect ink = metrics.tightBoundingRect(shown).translated(0, baseline);
+            QVERIFY2(ink.top() >= 0 && ink.bottom() < control->height(),
+                     qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.top()).arg(ink.bottom())));
+        }
     }
 
     void scoreBoxesAreReadOnlyAndSkippedByTab()
@@ -735,8 +780,9 @@ private slots:
     {
         const QFontInfo info(window->font());
         QCOMPARE(info.pixelSize(), 11);
-        QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(info.family()),
-                 qPrintable(info.family()));
+        // Without the faces it names, the window takes the one fontconfig stands in for them.
+        QCOMPARE(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(info.family()),
+                 !qEnvironmentVariableIsSet("QUORVISH_EXPECT_FALLBACK_FONT"));
         for (const char *menu : {"Jeu1", "Joueur11", "Joueur21"})
             QCOMPARE(QFontInfo(get<QMenu>(menu)->font()).pixelSize(), 11);
     }
@@ -749,6 +795,11 @@ private slots:
         const char32_t king = U'\u2654';
         if (QRawFont::fromFont(font).supportsCharacter(king))
             QSKIP("the window's own face has the chess king");
+        const QStringList families = QFontDatabase::families();
+        if (std::none_of(families.cbegin(), families.cend(), [king](const QString &family) {
+                return QRawFont::fromFont(QFont(family)).supportsCharacter(king);
+            }))
+            QSKIP("no installed face has the chess king");
         QTextLayout layout(QString::fromUcs4(&king, 1), font);
         layout.beginLayout();
         layout.createLine();

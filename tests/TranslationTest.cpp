@@ -195,8 +195,12 @@ private slots:
 
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {
-            if (title->isVisible())
-                expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
+            if (!title->isVisible())
+                continue;
+            expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
+            // A title that does not fit goes into the bar's "»" menu, and has no place on it.
+            QVERIFY2(!bar->actionGeometry(title).isEmpty() && bar->rect().contains(bar->actionGeometry(title)),
+                     qPrintable(QStringLiteral("'%1' is not on the menu bar").arg(title->text())));
         }
 
         auto *hintPanel = get<QStatusBar>("StatusBar1")->findChild<QLabel *>();

@@ -8,6 +8,7 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "MenuBar.h"
 #include "MovePanel.h"
 #include "Picture.h"
 #include "Pictures.h"
@@ -89,9 +90,9 @@ TMainForm::~TMainForm()
 
 void TMainForm::createMenus()
 {
-    QMenuBar *MainMenu1 = menuBar();
+    auto *MainMenu1 = new TMenuBar(kMenuBarHeight, this);
+    setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setFixedHeight(kMenuBarHeight);
     MainMenu1->setNativeMenuBar(false);
 
     auto addMenu = [&](const char *name, const QString &caption, const QString &hint) {
