@@ -23,8 +23,7 @@ public:
     {
         QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         if (type == CT_MenuBarItem && widget != nullptr) {
-            const int margins = 2 * (pixelMetric(PM_MenuBarPanelWidth, option, widget)
-                                     + pixelMetric(PM_MenuBarVMargin, option, widget));
+            const int margins = 2 * (pixelMetric(PM_MenuBarPanelWidth, option, widget) + pixelMetric(PM_MenuBarVMargin, option, widget));
             size.setHeight(std::min(size.height(), widget->height() - margins));
         }
         return size;
