@@ -78,12 +78,23 @@ on_x11() {
     stop_desktop
 }
 
-on_x11 Mutter mutter --x11 --replace
+# Mutter 49 and later manage no X display and nest only in GNOME's development viewer:
+# what the installed Mutter cannot be is skipped.
+mutter_options=$(mutter --help 2>&1)
+if [[ $mutter_options == *--x11* ]]; then
+    on_x11 Mutter mutter --x11 --replace
+else
+    echo "skip: this Mutter manages no X display"
+fi
 on_x11 KWin kwin_x11 --replace
 
 # Mutter as a Wayland compositor: the title bar is the one Qt draws.
 failed_before=$status
 status=0
+if [[ $mutter_options != *--nested* ]]; then
+    echo "skip: this Mutter does not nest in an X display"
+    exit $failed_before
+fi
 mutter --nested --wayland --no-x11 --wayland-display=quorvish-mutter >"$scratch/mutter-wayland.log" 2>&1 &
 desktop=$!
 if wait_until 15 test -S "$scratch/quorvish-mutter"; then

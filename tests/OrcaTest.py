@@ -36,8 +36,9 @@ with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as con
                f'LogDir "{scratch}"\n')
 with open(os.path.join(modules, "capture.conf"), "w") as conf:
     conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
-               'AddVoice "en" "MALE1" "capture"\n'
-               'GenericLanguage "en" "english" "utf-8"\n')
+               # A language with no line of its own reached the file in Latin-1 on Debian 13.
+               'AddVoice "en" "MALE1" "capture"\nAddVoice "fr" "MALE1" "capture"\n'
+               'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n')
 
 failures = []
 children = []
