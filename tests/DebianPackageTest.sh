@@ -55,7 +55,13 @@ dpkg -x "$deb" "$root"
 
 # Every hardening the distribution's flags ask for is in the game. Debian 12's C start files
 # carry no IBT/SHSTK property, so no program on it links with one: that check is left out.
-hardening=$(hardening-check --nocfprotection --quiet "$root/usr/games/quorvish") \
+# Branch protection (BTI, PAC) is arm64's alone; newer hardening-check asks it of any
+# architecture.
+checks=(--nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q nobranchprotection "$(command -v hardening-check)"; then
+    checks+=(--nobranchprotection)
+fi
+hardening=$(hardening-check "${checks[@]}" --quiet "$root/usr/games/quorvish") \
     || fail "hardening-check: $hardening"
 
 # Installed-Size is what dpkg's own tool computes from the unpacked files.
