@@ -3,7 +3,9 @@
 # source as DebianSource.sh writes it twice, the second time in another folder, at another
 # time, under another umask, locale, time zone, environment, home, kernel name, host and
 # domain name, number of CPUs, with address randomisation off and another PATH, and the two
-# packages must be identical. The builds skip their test step, which DebhelperBuild runs.
+# packages must be identical. The locales it switches to are installed (locales-all), so a
+# date formatted in the builder's language would differ. The builds skip their test step,
+# which DebhelperBuild runs.
 # Usage: ReproducibleBuildTest.sh source-dir configured-packaging-dir
 set -euo pipefail
 source_dir=$1
