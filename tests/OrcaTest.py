@@ -36,7 +36,6 @@ with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as con
                f'LogDir "{scratch}"\n')
 with open(os.path.join(modules, "capture.conf"), "w") as conf:
     conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
-               # A language with no line of its own reached the file in Latin-1 on Debian 13.
                'AddVoice "en" "MALE1" "capture"\nAddVoice "fr" "MALE1" "capture"\n'
                'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n')
 
@@ -59,8 +58,15 @@ def start(*command, **options):
 
 def said():
     """All that Orca has said, its utterances run together as one text."""
-    with open(spoken, encoding="utf-8", errors="replace") as f:
-        return re.sub(r"\s+", " ", f.read())
+    # The module writes an utterance in the charset it has for the language asked for,
+    # and one it has no line for (as Debian 13's Orca asks French) in Latin-1.
+    def decoded(line):
+        try:
+            return line.decode("utf-8")
+        except UnicodeDecodeError:
+            return line.decode("latin-1")
+    with open(spoken, "rb") as f:
+        return re.sub(r"\s+", " ", "".join(decoded(line) for line in f))
 
 
 def wait_for_speech(pattern, since, seconds=8):
