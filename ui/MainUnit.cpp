@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -466,7 +467,18 @@ bool TMainForm::event(QEvent *event)
     // it. Undone at once, before the desktop has moved the window.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
+        // A compositor that has already sent the maximised state (weston, with Qt 6.8)
+        // takes no undoing until the window has drawn itself in that state: it is told
+        // again once that frame is out.
+        unmaximiseAfterFrame_ = true;
         return true;
+    }
+    if (event->type() == QEvent::UpdateRequest && unmaximiseAfterFrame_) {
+        unmaximiseAfterFrame_ = false;
+        const bool handled = QMainWindow::event(event);
+        if (QWindow *handle = windowHandle())
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+        return handled;
     }
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());

@@ -90,5 +90,6 @@ private:
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
     QMetaObject::Connection focusWatch_;
+    bool unmaximiseAfterFrame_ = false;
     TLateReaderGreeting lateReaderGreeting_{this};
 };
