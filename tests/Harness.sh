@@ -111,7 +111,8 @@ unchanged_by_maximise() {
     sleep 1
     import -window "$1" "$2/after.png"
     changed=$(compare -metric AE "$2/before.png" "$2/after.png" null: 2>&1)
-    [ "$changed" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
+    # The count first; newer ImageMagick follows it with the share, "0 (0)".
+    [ "${changed%% *}" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
 }
 
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
