@@ -144,6 +144,9 @@ def play(words, game_env):
     for keys, button in ((), w["tails_name"]), (("Tab",), w["heads_name"]):
         if keys:
             said_after("Tab", keys, button)
+        # Orca 48 keeps what it last said of an object for up to two seconds, its
+        # description among it: a "where am I" asked sooner gets the standing of then.
+        time.sleep(2.5)
         said_after(f"'where am I' on {button}", ["KP_Enter"],
                    rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} 2\b")
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
