@@ -241,11 +241,22 @@ private slots:
         QCOMPARE(humanSides(), QString(37, QChar('P')));
     }
 
+    // A game finished from the keyboard, then F2 and Space, by the keys' own codes:
+    // xdotool types F2 on a level of its key that takes Alt, which Qt 6.11 reads, rightly,
+    // as Alt+F2.
     void spacePlaysRightAfterANewGame()
     {
-        clickTails(100);
+        PhysicalKeyboard keyboard;
+        QVERIFY2(keyboard.isOpen(), "cannot open the X display");
+        // Apart by a few milliseconds, as no hand presses one key twice within one.
+        for (int turn = 0; turn < 100; ++turn) {
+            keyboard.tap("t");
+            QTest::qWait(5);
+        }
+        expectMoves(100);
         QVERIFY(!button("pile")->isEnabled());
-        xdotool({QStringLiteral("key"), QStringLiteral("F2"), QStringLiteral("space")});
+        keyboard.tap("F2");
+        keyboard.tap("space");
         expectMoves(1);
         QCOMPARE(humanSides(), QStringLiteral("P"));
     }
