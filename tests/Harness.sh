@@ -99,7 +99,7 @@ title_bar_box() {
 }
 
 # unchanged_by_maximise OUTPUT SCRATCH: clicks the maximise box of the title bar Qt draws
-# on Wayland and passes when not a pixel of OUTPUT changed: the window stayed in its
+# on Wayland and passes when not a pixel of OUTPUT changed visibly: the window stayed in its
 # place, at its size, and did not take a maximised state (the box would show "restore").
 unchanged_by_maximise() {
     local x y changed
@@ -110,7 +110,9 @@ unchanged_by_maximise() {
     xdotool click 1
     sleep 1
     import -window "$1" "$2/after.png"
-    changed=$(compare -metric AE "$2/before.png" "$2/after.png" null: 2>&1)
+    # Colours within 1% of each other are the same: Mutter 48 draws its background again,
+    # dithered anew, when a window's state changes.
+    changed=$(compare -metric AE -fuzz 1% "$2/before.png" "$2/after.png" null: 2>&1)
     # The count first; newer ImageMagick follows it with the share, "0 (0)".
     [ "${changed%% *}" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
 }
