@@ -571,14 +571,7 @@ private slots:
         window->setFont(face);
         QMenuBar *bar = get<QMenuBar>("MainMenu1");
         QCOMPARE(bar->height(), 19);
-        for (QAction *title : bar->actions()) {
-            if (!title->isVisible())
-                continue; // the strategy menus, shown only on request
-            const QRect place = bar->actionGeometry(title);
-            QVERIFY2(!place.isEmpty() && bar->rect().contains(place),
-                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(title->text()).arg(place.x()).arg(place.y())
-                                    .arg(place.width()).arg(place.height())));
-        }
+        QVERIFY2(titlesOffTheBar().isEmpty(), qPrintable(titlesOffTheBar().join(QLatin1String(", "))));
         for (const QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(!child->isVisible(), "the bar shows its extension button");
         auto *game = get<QMenu>("Jeu1");

@@ -195,13 +195,11 @@ private slots:
 
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {
-            if (!title->isVisible())
-                continue;
-            expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
-            // A title that does not fit goes into the bar's "»" menu, and has no place on it.
-            QVERIFY2(!bar->actionGeometry(title).isEmpty() && bar->rect().contains(bar->actionGeometry(title)),
-                     qPrintable(QStringLiteral("'%1' is not on the menu bar").arg(title->text())));
+            if (title->isVisible())
+                expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
         }
+        QVERIFY2(titlesOffTheBar().isEmpty(),
+                 qPrintable(QStringLiteral("not on the menu bar: %1").arg(titlesOffTheBar().join(QLatin1String(", ")))));
 
         auto *hintPanel = get<QStatusBar>("StatusBar1")->findChild<QLabel *>();
         const int hintRoom = hintPanel->contentsRect().width();

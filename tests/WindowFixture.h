@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -52,6 +53,20 @@ public:
     QString hintLine() const { return get<QStatusBar>("StatusBar1")->findChild<QLabel *>()->text(); }
 
     const quorvish::GameState &state() const { return window->state(); }
+
+    /// The shown menu titles that have no place wholly on the menu bar: a title that does
+    /// not fit goes into the bar's "»" menu.
+    QStringList titlesOffTheBar() const
+    {
+        auto *bar = get<QMenuBar>("MainMenu1");
+        QStringList off;
+        for (QAction *title : bar->actions()) {
+            const QRect place = bar->actionGeometry(title);
+            if (title->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+                off << title->text();
+        }
+        return off;
+    }
 
     /// The human's sides so far, one capital letter a turn.
     QString humanSides() const
