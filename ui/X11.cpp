@@ -64,10 +64,11 @@ std::optional<QMargins> askFrame(Display *display, Window window)
         const QList<long> frame = property(display, window, extents, XA_CARDINAL);
         // Left, right, top, bottom. Mutter 48 answers with no frame at all, then frames the
         // window as it maps it: that answer says nothing.
-        if (frame.size() == 4 && frame != QList<long>(4, 0))
+        if (frame.size() == 4) {
+            if (frame == QList<long>(4, 0))
+                return std::nullopt;
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        if (frame.size() == 4)
-            return std::nullopt;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
