@@ -84,7 +84,11 @@ void keepWhole(QWidget &window)
 {
     QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window,
                      [&window, ratio = window.devicePixelRatio()]() mutable {
-                         if (window.devicePixelRatio() == ratio)
+                         // Until the window is mapped, Qt's screen for it is a guess that
+                         // follows the window manager's frame as it is made, from the
+                         // desktop's top left corner (Openbox): acted on, the new size
+                         // hints would move the window there.
+                         if (!window.testAttribute(Qt::WA_Mapped) || window.devicePixelRatio() == ratio)
                              return;
                          ratio = window.devicePixelRatio();
                          fixSizeAfresh(window);
