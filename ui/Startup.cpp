@@ -122,11 +122,13 @@ void showCentred(QWidget &window)
         screen = window.screen();
     if (screen) {
         window.setScreen(screen);
-        if (!showCentredOnX11(window, *screen)) {
-            if (const std::optional<QPoint> place = centredPlace(screen->availableGeometry(), window.size()))
-                window.move(*place);
+        // Placed before its native window is made: that is made at the scale of the screen
+        // its place is on, the desktop's top left corner's for a window not yet placed, and
+        // Qt 6.11 keeps that scale when the window is then moved onto another screen.
+        if (const std::optional<QPoint> place = centredPlace(screen->availableGeometry(), window.size()))
+            window.setGeometry(QRect(*place, window.size()));
+        if (!showCentredOnX11(window, *screen))
             window.show();
-        }
     } else {
         window.show();
     }

@@ -108,16 +108,14 @@ bool showCentredOnX11(QWidget &window, const QScreen &screen)
         const QMargins margins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
                                scaled(frame->bottom()));
         if (const std::optional<QPoint> place = centredPlace(area, window.size().grownBy(margins)))
-            window.windowHandle()->setPosition(*place + QPoint(margins.left(), margins.top()));
+            window.setGeometry(QRect(*place + QPoint(margins.left(), margins.top()), window.size()));
         window.show();
         return true;
     }
 
     // The manager centres the frame on the window's middle as it maps it when the window
-    // asks so (ICCCM's centre gravity). Qt writes its size hints again as it shows the
-    // window, with a gravity of its own: the same hints follow, with the centre's.
-    if (const std::optional<QPoint> place = centredPlace(area, window.size()))
-        window.windowHandle()->setPosition(*place);
+    // asks so (ICCCM's centre gravity), placed as it is. Qt writes its size hints again as
+    // it shows the window, with a gravity of its own: the same hints follow, with the centre's.
     QList<long> hints = property(display, id, XA_WM_NORMAL_HINTS, XA_WM_SIZE_HINTS);
     window.show();
     constexpr int kGravityField = 17;
