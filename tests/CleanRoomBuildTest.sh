@@ -40,7 +40,7 @@ mmdebstrap --variant=buildd --mode=root "${options[@]}" \
     --customize-hook="chroot \"\$1\" sh -c 'cd /build/$name && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -b'" \
     --customize-hook="copy-out /build/$deb $scratch/out" \
     "$suite" /dev/null "${QUORVISH_MIRROR:-http://deb.debian.org/debian}" >"$scratch/build.log" 2>&1 \
-    || { grep -E -A12 '\*\*\*(Failed|Timeout)|^FAIL' "$scratch/build.log" | head -n 80 >&2
+    || { grep -E -A12 '\*\*\*(Failed|Timeout)|^FAIL' "$scratch/build.log" | head -n 80 >&2 || true
          tail -n 30 "$scratch/build.log" >&2; fail "the clean-room build failed"; }
 grep -q "100% tests passed" "$scratch/build.log" || fail "the build's test step did not run every test"
 [ -f "$scratch/out/$deb" ] || fail "the clean room made no $deb"
