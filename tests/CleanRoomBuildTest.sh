@@ -29,7 +29,14 @@ name=$(basename "$tree")
 version=${name#quorvish-}
 deb=quorvish_${version}_$(dpkg --print-architecture).deb
 mkdir "$scratch/out"
-mmdebstrap --variant=buildd --mode=root "${options[@]}" \
+# Debian 13's mmdebstrap hands its hooks a descriptor to write to by number, through dash,
+# which reads one digit: descriptors the test runner leaves open push it past 9.
+(
+for fd in /proc/$BASHPID/fd/*; do
+    fd=${fd##*/}
+    if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
+done
+exec mmdebstrap --variant=buildd --mode=root "${options[@]}" \
     --skip=download/empty --skip=essential/unlink \
     --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
     --setup-hook="sync-in $cache /var/cache/apt/archives/" \
@@ -39,7 +46,8 @@ mmdebstrap --variant=buildd --mode=root "${options[@]}" \
     --customize-hook="sync-out /var/cache/apt/archives $cache" \
     --customize-hook="chroot \"\$1\" sh -c 'cd /build/$name && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -b'" \
     --customize-hook="copy-out /build/$deb $scratch/out" \
-    "$suite" /dev/null "${QUORVISH_MIRROR:-http://deb.debian.org/debian}" >"$scratch/build.log" 2>&1 \
+    "$suite" /dev/null "${QUORVISH_MIRROR:-http://deb.debian.org/debian}"
+) >"$scratch/build.log" 2>&1 \
     || { grep -E -A12 '\*\*\*(Failed|Timeout)|^FAIL' "$scratch/build.log" | head -n 80 >&2 || true
          tail -n 30 "$scratch/build.log" >&2; fail "the clean-room build failed"; }
 grep -q "100% tests passed" "$scratch/build.log" || fail "the build's test step did not run every test"
