@@ -14,9 +14,10 @@ struct _XDisplay;
 _XDisplay *x11Display();
 // NOLINTEND(bugprone-reserved-identifier)
 
-/// On X11, shows `window` with the middle of its frame, title bar included, at the middle of
-/// the free area of `screen`, its top-left corner kept inside it. Where the window manager
-/// says what frame it will put around the window, the window is placed within it; elsewhere
-/// the manager is asked to centre the frame on the window as it maps it. False, the window
-/// not shown, when the display is not X11.
+/// On X11, shows `window`, already placed at the middle of the free area of `screen`
+/// (`centredPlace`), with the middle of its frame, title bar included, there instead, its
+/// top-left corner kept inside the area. Where the window manager says what frame it will
+/// put around the window, the window is placed within it; elsewhere the manager is asked to
+/// centre the frame on the window as it maps it. False, the window not shown, when the
+/// display is not X11.
 bool showCentredOnX11(QWidget &window, const QScreen &screen);
