@@ -32,21 +32,21 @@ mkdir "$scratch/out"
 # Debian 13's mmdebstrap hands its hooks a descriptor to write to by number, through dash,
 # which reads one digit: descriptors the test runner leaves open push it past 9.
 (
-for fd in /proc/$BASHPID/fd/*; do
-    fd=${fd##*/}
-    if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
-done
-exec mmdebstrap --variant=buildd --mode=root "${options[@]}" \
-    --skip=download/empty --skip=essential/unlink \
-    --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
-    --setup-hook="sync-in $cache /var/cache/apt/archives/" \
-    --customize-hook='mkdir -p "$1/build"' \
-    --customize-hook="copy-in $tree /build" \
-    --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q /build/$name" \
-    --customize-hook="sync-out /var/cache/apt/archives $cache" \
-    --customize-hook="chroot \"\$1\" sh -c 'cd /build/$name && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -b'" \
-    --customize-hook="copy-out /build/$deb $scratch/out" \
-    "$suite" /dev/null "${QUORVISH_MIRROR:-http://deb.debian.org/debian}"
+    for fd in /proc/$BASHPID/fd/*; do
+        fd=${fd##*/}
+        if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
+    done
+    exec mmdebstrap --variant=buildd --mode=root "${options[@]}" \
+        --skip=download/empty --skip=essential/unlink \
+        --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
+        --setup-hook="sync-in $cache /var/cache/apt/archives/" \
+        --customize-hook='mkdir -p "$1/build"' \
+        --customize-hook="copy-in $tree /build" \
+        --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q /build/$name" \
+        --customize-hook="sync-out /var/cache/apt/archives $cache" \
+        --customize-hook="chroot \"\$1\" sh -c 'cd /build/$name && DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -b'" \
+        --customize-hook="copy-out /build/$deb $scratch/out" \
+        "$suite" /dev/null "${QUORVISH_MIRROR:-http://deb.debian.org/debian}"
 ) >"$scratch/build.log" 2>&1 \
     || { grep -E -A12 '\*\*\*(Failed|Timeout)|^FAIL' "$scratch/build.log" | head -n 80 >&2 || true
          tail -n 30 "$scratch/build.log" >&2; fail "the clean-room build failed"; }
