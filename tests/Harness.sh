@@ -102,8 +102,14 @@ title_bar_box() {
 # on Wayland and passes when not a pixel of OUTPUT changed visibly: the window stayed in its
 # place, at its size, and did not take a maximised state (the box would show "restore").
 unchanged_by_maximise() {
-    local x y changed
+    local x y w h changed
     read -r x y < <(title_bar_box "$1" maximise)
+    # The pointer comes in from outside OUTPUT, as a player's does. Weston's X11 backend,
+    # whose window opened under the pointer, now and then never takes it for entered, and
+    # then ignores every move and click inside.
+    read -r w h < <(xdotool getdisplaygeometry)
+    xdotool mousemove $((w - 1)) $((h - 1))
+    sleep 0.2
     xdotool mousemove "$x" "$y"
     sleep 0.5
     import -window "$1" "$2/before.png"
