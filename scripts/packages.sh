@@ -13,8 +13,9 @@ ensure_packages() {
     echo "Installing ${missing[*]}" >&2
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Through env: sudo drops the caller's environment, and debconf would then try a dialog.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # packages ROLE...: the packages packaging/packages.list gives for the roles.
@@ -24,9 +25,11 @@ packages() {
         "$(dirname "${BASH_SOURCE[0]}")/../packaging/packages.list"
 }
 
-# What building the game needs, what building its Debian package needs on top, what the
-# benchmarks need, and what its tests need, listed with the tools they bring in tests/tools.list.
+# What building the game needs, what playing it from the source needs on top, what building
+# its Debian package needs on top, what the benchmarks need, and what its tests need, listed
+# with the tools they bring in tests/tools.list.
 mapfile -t BUILD_PACKAGES < <(packages toolchain build)
+mapfile -t PLAY_PACKAGES < <(packages play)
 mapfile -t PACKAGE_PACKAGES < <(packages package)
 mapfile -t BENCH_PACKAGES < <(packages bench)
 mapfile -t TEST_PACKAGES < <(awk '/^[a-z]/ { print $3 }' "$(dirname "${BASH_SOURCE[0]}")/../tests/tools.list" | sort -u)

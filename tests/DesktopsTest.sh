@@ -25,9 +25,9 @@ stop_desktop() {
     game_pid= desktop=
 }
 
-# ended_by NAME WHAT: the game ended with status 0 within 5 s of WHAT.
+# ended_by NAME WHAT: the game ended with status 0 within 20 s of WHAT.
 ended_by() {
-    if wait_until 5 exited "$game_pid" && wait "$game_pid"; then
+    if wait_until 20 exited "$game_pid" && wait "$game_pid"; then
         game_pid=
     else
         fail "$1: $2 did not end the game with status 0"
@@ -51,8 +51,7 @@ on_x11() {
         stop_desktop
         return
     fi
-    sleep 1
-    centred_on 512 384 || fail "$name: the window's frame is at $(frame), not centred on 512,384"
+    wait_until 20 centred_on 512 384 || fail "$name: the window's frame is at $(frame), not centred on 512,384"
     plays_a_turn t || fail "$name: T did not play a turn"
 
     # No maximise box, and no way to maximise: the desktop's request, a double click on the
@@ -97,15 +96,15 @@ if [[ $mutter_options != *--nested* ]]; then
 fi
 mutter --nested --wayland --no-x11 --wayland-display=quorvish-mutter >"$scratch/mutter-wayland.log" 2>&1 &
 desktop=$!
-if wait_until 15 test -S "$scratch/quorvish-mutter"; then
+if wait_until 30 test -S "$scratch/quorvish-mutter"; then
     env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=quorvish-mutter "$game" >"$scratch/game-wayland.log" 2>&1 &
     game_pid=$!
     output=$(xwininfo -root -tree | awk '/"mutter"/ {print $1; exit}')
     _drawn() { [ -n "$(drawn_window "$output")" ]; }
-    if [ -n "$output" ] && wait_until 15 _drawn; then
+    if [ -n "$output" ] && wait_until 30 _drawn; then
         # The keyboard goes to the nested desktop's window under the pointer, and on to the game.
         xdotool mousemove --window "$output" 5 5
-        sleep 1
+        until_state 20 active frame "A Quorvish" || fail "Mutter on Wayland: the game's window never took the keyboard"
         plays_a_turn t || fail "Mutter on Wayland: T did not play a turn"
         unchanged_by_maximise "$output" "$scratch" || fail "Mutter on Wayland: the title bar's maximise box changed the window"
         read -r x y < <(title_bar_box "$output" close)

@@ -23,6 +23,14 @@ check() {
     fi
 }
 check "no display"
+# The command it suggests is the game as it was started, which works where it was typed.
+suggested=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$game" 2>&1 >/dev/null)
+if [[ $suggested == *"xvfb-run $game" ]]; then
+    echo "ok: with no display it suggests: xvfb-run $game"
+else
+    echo "FAIL: with no display it does not suggest xvfb-run $game: $suggested" >&2
+    status=1
+fi
 check "a display with no server" DISPLAY=:97
 check "an unknown platform" QT_QPA_PLATFORM=bogus
 check "Wayland with no compositor" QT_QPA_PLATFORM=wayland

@@ -34,7 +34,7 @@ bus=$(mktemp)
 dbus-monitor --session >"$bus" 2>&1 &
 monitor=$!
 trap 'kill ${game_pid:-} $listener $monitor 2>/dev/null || true; rm -f "$notes" "$bus"' EXIT
-wait_until 5 grep -q "NameAcquired" "$bus" || fail "dbus-monitor did not start"
+wait_until 20 grep -q "NameAcquired" "$bus" || fail "dbus-monitor did not start"
 start_game DESKTOP_STARTUP_ID=quorvish-end-to-end_TIME0 || fail "no window titled 'A Quorvish' appeared"
 title=$(xdotool getwindowname "$window")
 [ "$title" = "A Quorvish" ] || fail "window title is '$title'"
@@ -43,7 +43,7 @@ property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'; }
 [ "$(property _NET_WM_NAME)" = "A Quorvish" ] || fail "_NET_WM_NAME is '$(property _NET_WM_NAME)'"
 [ "$(property _NET_WM_ICON_NAME)" = "Darnow's Quorvish" ] \
     || fail "_NET_WM_ICON_NAME is '$(property _NET_WM_ICON_NAME)', not the program's title"
-wait_until 10 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
+wait_until 30 grep -q '(_NET_STARTUP_INFO_BEGIN)' "$notes" || fail "the game never ended the launcher's start-up notification"
 if grep -q "AppMenu" "$bus"; then
     fail "the game asked the session bus for a global menu: $(grep -m1 AppMenu "$bus")"
 fi
@@ -55,9 +55,9 @@ xdotool windowfocus --sync "$window"
 plays_a_turn alt t || fail "Alt+T did not play a turn"
 
 press alt g
-sleep 0.5
+until_state 20 showing menu_item Quit || fail "Alt+G did not open the Game menu"
 press q
-wait_until 5 exited "$game_pid" || fail "Game, Quit did not end the program"
+wait_until 20 exited "$game_pid" || fail "Game, Quit did not end the program"
 trap - EXIT
 wait "$game_pid" || fail "the program exited with status $?"
 echo "PASS: window mapped, a turn played, quit cleanly"

@@ -8,16 +8,15 @@ harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
-# returns 1 if it has not within SECONDS.
+# returns 1 if it has not within SECONDS of the clock, however long each try takes.
+# The deadlines are for a busy machine of two cores: a condition met returns at once.
 wait_until() {
-    local tries=$(($1 * 10))
+    local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
     shift
-    local try
-    for ((try = 0; try < tries; try++)); do
-        "$@" && return 0
+    until "$@"; do
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # exited PID: the process is gone.
@@ -25,9 +24,9 @@ exited() {
     ! kill -0 "$1" 2>/dev/null
 }
 
-# find_window: sets `window` to the game's visible window; fails after 10 s.
+# find_window: sets `window` to the game's visible window; fails after 30 s.
 find_window() {
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^A Quorvish$' 2>/dev/null | head -n 1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^A Quorvish$' 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
 
@@ -46,9 +45,9 @@ start_game() {
     [ -z "${DISPLAY:-}" ] || find_window
 }
 
-# window_manager: waits for the window manager to manage the screen; fails after 10 s.
+# window_manager: waits for the window manager to manage the screen; fails after 30 s.
 window_manager() {
-    /usr/bin/python3 "$harness_dir/harness.py" manager 10
+    /usr/bin/python3 "$harness_dir/harness.py" manager 30
 }
 
 # inside [WINDOW]: where the inside of WINDOW (the game's window if none) is on the root
@@ -123,6 +122,14 @@ unchanged_by_maximise() {
     [ "${changed%% *}" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
 }
 
+# same_picture A B: the pictures in the files A and B have the same pixels.
+same_picture() {
+    local changed
+    changed=$(compare -metric AE "$1" "$2" null: 2>&1)
+    # The count first; newer ImageMagick follows it with the share, "0 (0)".
+    [ "${changed%% *}" = 0 ]
+}
+
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
 press() {
     /usr/bin/python3 "$harness_dir/harness.py" press "$@"
@@ -139,6 +146,12 @@ extents() {
     /usr/bin/python3 "$harness_dir/harness.py" extents "$@"
 }
 
+# until_state SECONDS STATE ROLE [NAME]: waits for the first control of that AT-SPI role (and
+# name) to have the state ("20 showing menu_item Quit", "20 active frame").
+until_state() {
+    /usr/bin/python3 "$harness_dir/harness.py" until "$@"
+}
+
 # shown_move: the number the game's turn counter shows.
 shown_move() {
     /usr/bin/python3 "$harness_dir/harness.py" move
@@ -150,12 +163,12 @@ plays_a_turn() {
     before=$(shown_move) || return 1
     press "$@"
     _moved_on() { [ "$(shown_move)" = "$((before + 1))" ]; }
-    wait_until 5 _moved_on
+    wait_until 20 _moved_on
 }
 
-# quit_game: Ctrl+Q, then the game must end with status 0 within 5 s.
+# quit_game: Ctrl+Q, then the game must end with status 0 within 20 s.
 quit_game() {
     press ctrl q
-    wait_until 5 exited "$game_pid" || return 1
+    wait_until 20 exited "$game_pid" || return 1
     wait "$game_pid"
 }

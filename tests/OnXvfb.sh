@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh virtual X display with Qt's xcb platform.
+# Runs a command on a fresh virtual X display with Qt's xcb platform, and stops the display
+# when the command ends.
 # Usage: [QUORVISH_XVFB_SCREEN=WxHxDEPTH] OnXvfb.sh command [arguments...]
+# The server picks a free display number itself and tells it through -displayfd, so runs
+# started side by side, by one suite or by two, never race for the same number.
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
+scratch=$(mktemp -d)
+server=
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# Only clients holding the cookie may connect. The server's entry names no address and
+# no display number, so it is valid for whichever number the server takes; the clients'
+# names the display once it is known.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+echo "ffff 0000 0000 0012 $(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n') 0010 $cookie" \
+    | xauth -q -f "$scratch/server-auth" nmerge - 2>/dev/null
+
+mkfifo "$scratch/display"
 # -noreset: by default the server starts over whenever its last client leaves, and whoever
 # connects in that moment is refused, such as a window manager started beside a program
 # that only sets a property on the screen and goes.
-exec xvfb-run -a -s "-screen 0 ${QUORVISH_XVFB_SCREEN:-1024x768x24} -noreset" "$@"
+Xvfb -displayfd 3 -auth "$scratch/server-auth" -nolisten tcp -noreset \
+    -screen 0 "${QUORVISH_XVFB_SCREEN:-1024x768x24}" 3>"$scratch/display" 2>"$scratch/server.log" &
+server=$!
+read -r number <"$scratch/display" || true
+if [ -z "${number:-}" ]; then
+    echo "OnXvfb.sh: Xvfb did not start: $(tail -n 5 "$scratch/server.log")" >&2
+    exit 1
+fi
+export DISPLAY=:$number XAUTHORITY=$scratch/Xauthority
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
+status=0
+"$@" || status=$?
+exit $status

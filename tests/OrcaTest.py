@@ -69,7 +69,7 @@ def said():
         return re.sub(r"\s+", " ", "".join(decoded(line) for line in f))
 
 
-def wait_for_speech(pattern, since, seconds=8):
+def wait_for_speech(pattern, since, seconds=20):
     """What Orca said after the mark `since` once it matches `pattern`, or None."""
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -89,7 +89,7 @@ def finish():
             child.kill()
 
 
-def said_after(what, keys, pattern, seconds=8):
+def said_after(what, keys, pattern, seconds=20):
     """Presses the keys and waits for Orca to say what matches `pattern`; what it said."""
     mark = len(said())
     harness.press(*keys)
@@ -118,8 +118,8 @@ def play(words, game_env):
         env["LANGUAGE"] = w["language"]
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
-    check(wait_for_speech(w["play_tails"], mark, seconds=15) is not None
-          and wait_for_speech(rf"{w['human']} 0, Velmor 0, {w['move']} 0", mark, seconds=5) is not None,
+    check(wait_for_speech(w["play_tails"], mark, seconds=30) is not None
+          and wait_for_speech(rf"{w['human']} 0, Velmor 0, {w['move']} 0", mark) is not None,
           f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
 
     # Flat review, line by line from the focused button, passes the move buttons' panel and
@@ -128,12 +128,12 @@ def play(words, game_env):
     for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
         before = len(said())
         harness.press(key)
-        wait_for_speech(r"\S", before, seconds=3)
-    check(wait_for_speech(rf"{w['human']} : 0.*Velmor : 0|Velmor : 0.*{w['human']} : 0", mark, seconds=3),
+        wait_for_speech(r"\S", before)
+    check(wait_for_speech(rf"{w['human']} : 0.*Velmor : 0|Velmor : 0.*{w['human']} : 0", mark),
           "flat review did not read both scores: " + repr(said()[mark:]))
     before = len(said())
     harness.press("KP_Up")  # back from review to the focused button
-    wait_for_speech(r"\S", before, seconds=3)
+    wait_for_speech(r"\S", before)
 
     heard = said_after("Space", ["space"], standing(1))
     if heard:
@@ -167,7 +167,7 @@ def play(words, game_env):
     harness.press("Escape")
     harness.press("ctrl", "q")
     try:
-        game.wait(timeout=10)
+        game.wait(timeout=30)
     except subprocess.TimeoutExpired:
         check(False, "Ctrl+Q did not end the game")
 
@@ -181,14 +181,41 @@ def read_with_a_late_bus(game_env):
     env = dict(game_env, DBUS_SESSION_BUS_ADDRESS=late.stdout.readline().strip())
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
-    check(wait_for_speech(r"A Quorvish.*play Tails", mark, seconds=15) is not None,
+    check(wait_for_speech(r"A Quorvish.*play Tails", mark, seconds=30) is not None,
           f"with a late accessibility bus Orca did not read the window: {said()[mark:]!r}")
     said_after("'where am I' with a late accessibility bus", ["KP_Enter"], r"Tails.*Human 0, Velmor 0, move 0\b")
     harness.press("ctrl", "q")
     try:
-        game.wait(timeout=10)
+        game.wait(timeout=30)
     except subprocess.TimeoutExpired:
         check(False, "Ctrl+Q did not end the game")
+
+
+def accessibility_bus(seconds=30):
+    """Waits for the accessibility bus to be on the session bus; False if it has not come
+    within `seconds`."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
+            return True
+        except GLib.Error:
+            time.sleep(0.1)
+    return False
+
+
+def own_process_space(command):
+    """`command` run in a process namespace of its own, where it sees no process but its
+    own children: Orca's --replace then ends no other Orca on the machine, a player's
+    screen reader or another run's, and no other Orca keeps this one from starting. As
+    any user but root the namespace needs a user namespace mapping the user to itself."""
+    prefix = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.geteuid() != 0:
+        prefix.insert(1, "--map-current-user")
+    return prefix + command
 
 
 try:
@@ -197,9 +224,11 @@ try:
         print("FAIL: openbox did not start", file=sys.stderr)
         sys.exit(2)
     start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-    time.sleep(1)
-    start("orca", "--replace")
-    if wait_for_speech(r"Screen reader on", 0, seconds=20) is None:
+    if not accessibility_bus():
+        print("FAIL: the accessibility bus did not come within 30 s", file=sys.stderr)
+        sys.exit(2)
+    start(*own_process_space(["orca", "--replace"]))
+    if wait_for_speech(r"Screen reader on", 0, seconds=60) is None:
         print("FAIL: Orca did not start: it never said 'Screen reader on'. Its speech: "
               + repr(said()), file=sys.stderr)
         sys.exit(2)

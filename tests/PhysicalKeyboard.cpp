@@ -1,6 +1,7 @@
 #include "PhysicalKeyboard.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
@@ -49,6 +50,16 @@ void PhysicalKeyboard::release(const char *keysymName, Held held)
     if (const unsigned modifier = modifierCode(held))
         XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     XSync(display_, False);
+}
+
+unsigned long PhysicalKeyboard::mark(unsigned long window)
+{
+    const Atom atom = XInternAtom(display_, "_QUORVISH_MARK", False);
+    const long value = 1;
+    XChangeProperty(display_, window, atom, XA_INTEGER, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(&value), 1);
+    XSync(display_, False);
+    return atom;
 }
 
 unsigned PhysicalKeyboard::modifierCode(Held held) const

@@ -29,6 +29,11 @@ public:
     void press(const char *keysymName, Held held = Held::Nothing);
     void release(const char *keysymName, Held held = Held::Nothing);
 
+    /// Changes a property of `window`, after everything this keyboard and other clients
+    /// have sent the server so far; the property's atom. The window hears of it after every
+    /// event those caused.
+    unsigned long mark(unsigned long window);
+
 private:
     unsigned modifierCode(Held held) const;
 

@@ -2,10 +2,31 @@
 #include "Startup.h"
 #include "WindowFixture.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QProcess>
+
+#include <xcb/xcb.h>
 
 #include <memory>
 #include <vector>
+
+// Sees the window's one property notice that `atom` names.
+class MarkFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && static_cast<const xcb_property_notify_event_t *>(message)->atom == atom)
+            seen = true;
+        return false;
+    }
+
+    unsigned long atom = 0;
+    bool seen = false;
+};
 
 // The window on a real X server, driven by xdotool through the XTEST extension: input
 // arrives as a player's does, quick second presses as double clicks, keys through the
@@ -37,9 +58,23 @@ private:
     // Waits for the expected count, then a while longer, so that a late extra turn shows too.
     void expectMoves(int count)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(state().MoveCount, count, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state().MoveCount, count, 20000);
         QTest::qWait(300);
         QCOMPARE(state().MoveCount, count);
+    }
+
+    // Waits until the window has taken in every event the X server sent it so far, such as
+    // the notice of a new keymap or a click: a property of its own changed after them
+    // reaches it last.
+    void catchUp(PhysicalKeyboard &keyboard)
+    {
+        MarkFilter filter;
+        qApp->installNativeEventFilter(&filter);
+        filter.atom = keyboard.mark(window->winId());
+        QTRY_VERIFY_WITH_TIMEOUT(filter.seen, 20000);
+        qApp->removeNativeEventFilter(&filter);
+        // Qt's platform has handed on what came before the notice; it is delivered now.
+        QCoreApplication::processEvents();
     }
 
     bool layoutChanged_ = false;
@@ -53,7 +88,7 @@ private:
         QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {layouts}) == 0);
         keyboard.lockGroup(group);
         QTRY_COMPARE(keyboard.activeGroup(), group);
-        QTest::qWait(100); // Qt reads the new keymap from the server's notice
+        catchUp(keyboard); // Qt reads the new keymap from the server's notice
     }
 
     static QStringList repeated(const QString &key, int times)
@@ -147,7 +182,7 @@ private slots:
         if (!clickedFirst.isEmpty()) {
             pointAt(qPrintable(clickedFirst));
             xdotool({QStringLiteral("click"), QStringLiteral("1")});
-            QTest::qWait(100);
+            catchUp(keyboard);
         }
         keyboard.tap(qPrintable(key), PhysicalKeyboard::Held(held));
         expectMoves(static_cast<int>(sides.size()));

@@ -14,22 +14,21 @@ openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!
 game_pid=
 game_log=$scratch/game.log
-trap 'kill $game_pid $wm 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'kill $game_pid $wm 2>/dev/null; [ $status -ne 0 ] || rm -rf "$scratch"' EXIT
 window_manager || { echo "FAIL: openbox did not start: $(cat "$scratch/openbox.log")" >&2; exit 1; }
 
 # Sets window to the game's window once it shows.
 found() {
-    find_window || { fail "no window within 10 s ($*)"; return 1; }
-    sleep 0.3
+    find_window || { fail "no window within 30 s ($*)"; return 1; }
 }
 # Starts the game with the given environment.
 start() {
-    start_game "$@" || { fail "no window within 10 s ($*)"; return 1; }
-    sleep 0.3
+    start_game "$@" || { fail "no window within 30 s ($*)"; return 1; }
 }
 stop() { kill $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=; }
 # The pictures: what shows of the line drawing, and the Tails coin, 5,17 into its button;
-# both found where the window's accessibility tree says they stand.
+# both found where the window's accessibility tree says they stand. Each is written to
+# FOLDER as line.png and coin.png; fails while either is not on the accessibility bus.
 crop() {
     local x y w h
     read -r x y w h < <(extents "$@") || return 1
@@ -38,14 +37,40 @@ crop() {
 }
 pictures() {
     local x y w h
-    read -r x y w h < <(crop image) || { fail "no line drawing on the accessibility bus"; return; }
-    import -window "$window" -crop "${w}x$h+$x+$y" +repage rgb:- | md5sum
-    read -r x y w h < <(crop push_button "play Tails") || { fail "no Tails button on the accessibility bus"; return; }
-    import -window "$window" -crop "18x18+$((x + 5))+$((y + 17))" +repage rgb:- | md5sum
+    mkdir -p "$1"
+    read -r x y w h < <(crop image 2>/dev/null) || return 1
+    import -window "$window" -crop "${w}x$h+$x+$y" +repage "$1/line.png" || return 1
+    read -r x y w h < <(crop push_button "play Tails" 2>/dev/null) || return 1
+    import -window "$window" -crop "18x18+$((x + 5))+$((y + 17))" +repage "$1/coin.png"
 }
-# Passes when the window's frame, title bar included, starts on the screen.
+# same_pictures A B: the pixels of the pictures in folders A and B are the same.
+same_pictures() {
+    same_picture "$1/line.png" "$2/line.png" && same_picture "$1/coin.png" "$2/coin.png"
+}
+# drawn FOLDER: the window's pictures in FOLDER once it is drawn as it will stay: the coin
+# painted (more than one colour) and nothing changed between two looks.
+_settled() {
+    rm -rf "$1" "$1.again"
+    pictures "$1" && [ "$(identify -format %k "$1/coin.png")" -gt 1 ] || return 1
+    sleep 0.2
+    pictures "$1.again" && same_pictures "$1" "$1.again"
+}
+drawn() {
+    wait_until 30 _settled "$1" || { fail "the window was not drawn within 30 s ($2)"; return 1; }
+}
+# pictures_become FOLDER REFERENCE: the window's pictures, in FOLDER, come to be REFERENCE's
+# within 20 s.
+_pictures_are() { rm -rf "$1"; pictures "$1" && same_pictures "$1" "$2"; }
+pictures_become() { wait_until 20 _pictures_are "$1" "$2"; }
+# Passes when the window's frame, title bar included, starts on the screen, within 10 s.
+_frame_on_screen() {
+    local x y
+    read -r x y _ _ < <(frame)
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ]
+}
 titleBarOnScreen() {
     local x y
+    wait_until 10 _frame_on_screen
     read -r x y _ _ < <(frame)
     if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then
         fail "$1: the window's frame is at $x,$y, its title bar off the screen"
@@ -60,12 +85,12 @@ xrandr --setmonitor right 1280/339x1024/271+1920+0 none >/dev/null
 # and title bar included.
 xdotool mousemove 2500 500
 start && {
-    if centred_on 2560 512; then
+    if wait_until 10 centred_on 2560 512; then
         echo "ok: the frame centred on the monitor under the pointer ($(frame))"
     else
         fail "on the right monitor the window's frame is at $(frame), not centred on 2560,512"
     fi
-    pictures >"$scratch/plain"
+    drawn "$scratch/plain" "on an unscaled display"
     stop
 }
 
@@ -73,10 +98,9 @@ start && {
 # those of an unscaled display, drawn at 1x rather than shrunk from 2x. (Text is not
 # compared: Qt hints fonts differently once any screen is scaled.)
 start QT_SCREEN_SCALE_FACTORS='2;1' && {
-    pictures >"$scratch/scaled"
-    cmp -s "$scratch/plain" "$scratch/scaled" \
+    pictures_become "$scratch/scaled" "$scratch/plain" \
         && echo "ok: pictures drawn at 1x on the 1x monitor beside a 2x one" \
-        || fail "on the 1x monitor beside a 2x one the pictures differ from an unscaled display's"
+        || fail "on the 1x monitor beside a 2x one the pictures ($scratch/scaled, kept) differ from an unscaled display's ($scratch/plain)"
     stop
 }
 
@@ -96,13 +120,13 @@ start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
     for panel in closed open; do
         [ $panel = closed ] || press alt a
         xdotool windowmove "$window" 2200 300
-        wait_until 5 at_size 548 370 \
+        wait_until 20 at_size 548 370 \
             || fail "moved onto the 2x monitor with the about panel $panel, the window is $(inside) with hints $(xprop -id "$window" WM_NORMAL_HINTS | tr -s '\n\t' ' ')"
         [ $panel = closed ] || press escape
         plays_a_turn t || fail "on the 2x monitor, with the about panel $panel before, a turn did not play"
         [ $panel = closed ] || press alt a
         xdotool windowmove "$window" 300 300
-        wait_until 5 at_size 274 185 || fail "moved back onto the 1x monitor with the about panel $panel, the window is $(inside)"
+        wait_until 20 at_size 274 185 || fail "moved back onto the 1x monitor with the about panel $panel, the window is $(inside)"
         [ $panel = closed ] || press escape
         plays_a_turn t || fail "back on the 1x monitor, with the about panel $panel before, a turn did not play"
     done
@@ -114,7 +138,8 @@ start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
 # Opened on the 2x monitor, the window is centred there with its frame too.
 xdotool mousemove 2500 500
 start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
-    if centred_on 2560 512 && at_size 548 370; then
+    _centred_at_2x() { centred_on 2560 512 && at_size 548 370; }
+    if wait_until 10 _centred_at_2x; then
         echo "ok: opened on the 2x monitor, 548 x 370 with its frame centred ($(frame))"
     else
         fail "opened on the 2x monitor, the window is $(inside), its frame at $(frame), not 548 x 370 centred on 2560,512"
@@ -165,7 +190,7 @@ start && {
         read -r x y w h < <(frame)
         [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1920 ] && [ $((y + h)) -le 1080 ]
     }
-    if wait_until 5 on_left; then
+    if wait_until 20 on_left; then
         echo "ok: its monitor taken away, the window stands wholly on the other ($(frame))"
     else
         fail "its monitor taken away, the window's frame is at $(frame), not wholly on the 1920 x 1080 monitor left"

@@ -43,7 +43,7 @@ start() {
     shift 2
     weston --socket="$name" --config="$work/weston.ini" "$@" >"$work/weston-$name.log" 2>&1 &
     pids+=($!)
-    wait_until 10 test -S "$work/$name" || fail "weston ($*) did not start"
+    wait_until 30 test -S "$work/$name" || fail "weston ($*) did not start"
     env -u DISPLAY -u QT_QPA_PLATFORM $environment WAYLAND_DISPLAY="$name" WAYLAND_DEBUG=client "$game" \
         >"$work/game-$name.log" 2>&1 &
     game_pid=$!
@@ -53,7 +53,7 @@ start() {
 # Waits for a line of the game's protocol log, as the client sent or received it.
 await() {
     local name=$1 pattern=$2
-    wait_until 10 grep -qE "$pattern" "$work/game-$name.log" && return 0
+    wait_until 30 grep -qE "$pattern" "$work/game-$name.log" && return 0
     fail "on $name, the game never logged /$pattern/"
 }
 

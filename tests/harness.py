@@ -9,6 +9,8 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
     harness.py move            prints the number the turn counter shows
     harness.py extents image   prints where the first image is in the window: x y w h
     harness.py extents push_button "play Tails"
+    harness.py until 20 showing menu_item Quit
+                               waits up to 20 seconds for that control to have that state
 
 The counter is the window's one label that ends in a number, in every language."""
 import re
@@ -58,7 +60,7 @@ def press(*names, hold=0.0):
         x.sync()
 
 
-def window_manager(seconds=10):
+def window_manager(seconds=30):
     """Waits for a window manager to manage the screen, as it says on the root window;
     False if none has within `seconds`."""
     x = _x()
@@ -71,7 +73,7 @@ def window_manager(seconds=10):
     return False
 
 
-def application(name="quorvish", seconds=15):
+def application(name="quorvish", seconds=30):
     """The game on the accessibility bus, once its move buttons are there, the one started
     last where several run; None if it never comes."""
     import pyatspi
@@ -106,7 +108,7 @@ _ENDS_IN_A_NUMBER = re.compile(r"(\d+)\s*$")
 def move(app=None):
     """The number the turn counter shows, or None while the game is not on the bus."""
     import pyatspi
-    app = app or application(seconds=5)
+    app = app or application(seconds=20)
     counter = find(app, pyatspi.ROLE_LABEL, _ENDS_IN_A_NUMBER)
     return None if counter is None else int(_ENDS_IN_A_NUMBER.search(counter.name).group(1))
 
@@ -115,12 +117,25 @@ def extents(role, name=None, app=None):
     """Where the first accessible of `role` (and `name`) is, in the window's coordinates:
     x, y, width, height; None while there is none."""
     import pyatspi
-    found = find(app or application(seconds=5), role, name)
+    found = find(app or application(seconds=20), role, name)
     if found is None:
         return None
     # The position and the size apart: Qt 6.4 gives a wrong size with window coordinates.
     component = found.queryComponent()
     return (*component.getPosition(pyatspi.WINDOW_COORDS), *component.getSize())
+
+
+def until(seconds, state, role, name=None):
+    """Waits up to `seconds` for the first accessible of `role` (and `name`) in the game to
+    have `state` (a pyatspi.STATE_ constant): the Quit item showing once the Game menu is
+    open, the window active once it has the keyboard. False if it has not."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find(application(seconds=max(deadline - time.time(), 0)), role, name)
+        if found is not None and found.getState().contains(state):
+            return True
+        time.sleep(0.1)
+    return False
 
 
 if __name__ == "__main__":
@@ -143,5 +158,11 @@ if __name__ == "__main__":
         if where is None:
             sys.exit(f"no {' '.join(arguments)} on the accessibility bus")
         print(*where)
+    elif command == "until":
+        import pyatspi
+        seconds, state, role = arguments[:3]
+        if not until(float(seconds), getattr(pyatspi, "STATE_" + state.upper()),
+                     getattr(pyatspi, "ROLE_" + role.upper()), *arguments[3:4]):
+            sys.exit(f"no {' '.join(arguments[2:])} {state} within {seconds} s")
     else:
         sys.exit(__doc__)

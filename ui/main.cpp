@@ -75,9 +75,12 @@ int main(int, char *argv[])
 {
     protectStandardStreams();
     if (!displayAvailable()) {
-        std::fputs("quorvish: no display to show the game on; start it from a desktop session, "
-                   "or under a virtual one with: xvfb-run quorvish\n",
-                   stderr);
+        // Named as it was started, the command works where it was typed: from a source
+        // tree the game is not on the path.
+        std::fprintf(stderr,
+                     "quorvish: no display to show the game on; start it from a desktop session, "
+                     "or under a virtual one with: xvfb-run %s\n",
+                     argv[0]);
         return EXIT_FAILURE;
     }
 
