@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the package as a distribution's build daemon does: in a fresh chroot of this
-# machine's own Debian release holding only the essential packages, build-essential and
-# what debian/control declares (Build-Depends), made by mmdebstrap from Debian's mirror.
-# The build and its test step must pass there. Downloaded packages are kept in
+# Builds the package as a distribution's build daemon does, with its own tools (dh, from
+# the source as DebianSource.sh writes it): in a fresh chroot of this machine's own Debian
+# release holding only the essential packages, build-essential and what debian/control
+# declares (Build-Depends), made by mmdebstrap from Debian's mirror. The build and its test
+# step must pass there, lintian must have nothing to say of the package, and the package
+# must install the game where a distribution puts games. Downloaded packages are kept in
 # $XDG_CACHE_HOME/quorvish/clean-room between runs; the chroot itself never is.
 # Usage: CleanRoomBuildTest.sh source-dir configured-packaging-dir
 set -euo pipefail
@@ -52,4 +54,11 @@ mkdir "$scratch/out"
          tail -n 30 "$scratch/build.log" >&2; fail "the clean-room build failed"; }
 grep -q "100% tests passed" "$scratch/build.log" || fail "the build's test step did not run every test"
 [ -f "$scratch/out/$deb" ] || fail "the clean room made no $deb"
-echo "ok: $deb built in a $suite chroot holding only build-essential and the Build-Depends"
+
+tags=$(lintian --display-info --pedantic "$scratch/out/$deb" 2>/dev/null) || fail "lintian failed: $tags"
+# The scratch package's own debian/ is minimal; only its findings about the game count.
+tags=$(printf '%s\n' "$tags" | grep -v -e 'no-manual-page' -e '^$' || true)
+[ -z "$tags" ] || fail "lintian tags the package: $tags"
+programs=$(dpkg-deb -c "$scratch/out/$deb" | awk '$6 ~ /\/(s?bin|games)\/./ { print $6 }')
+[ "$programs" = "./usr/games/quorvish" ] || fail "the package's programs are: $programs"
+echo "ok: dh built $deb in a $suite chroot holding only build-essential and the Build-Depends, its tests passed, lintian is silent"

@@ -27,8 +27,11 @@ export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 %:
 	dh $@ --buildsystem=cmake
 
+# Without the test step (nocheck), the tests are not built either.
+testing = $(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),-DBUILD_TESTING=OFF)
+
 override_dh_auto_configure:
-	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DQUORVISH_INSTALL_LICENSE=OFF -DQUORVISH_BUILD_BENCH=OFF
+	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games -DQUORVISH_INSTALL_LICENSE=OFF -DQUORVISH_BUILD_BENCH=OFF $(testing)
 
 override_dh_auto_test:
 	dh_auto_test -- ARGS="--label-exclude 'slow|package|memcheck|e2e|lint' --output-on-failure"

@@ -5,7 +5,7 @@
 # domain name, number of CPUs, with address randomisation off and another PATH, and the two
 # packages must be identical. The locales it switches to are installed (locales-all), so a
 # date formatted in the builder's language would differ. The builds skip their test step,
-# which DebhelperBuild runs.
+# and so the building of the tests, which CleanRoomBuild runs.
 # Usage: ReproducibleBuildTest.sh source-dir configured-packaging-dir
 set -euo pipefail
 source_dir=$1
