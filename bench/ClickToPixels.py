@@ -13,7 +13,8 @@ import time
 
 if "QUORVISH_CLICK_ON_X" not in os.environ:
     os.environ["QUORVISH_CLICK_ON_X"] = "1"
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", sys.executable, *sys.argv])
+    on_xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "OnXvfb.sh")
+    os.execv(on_xvfb, [on_xvfb, sys.executable, *sys.argv])
 
 from Xlib import X, display
 from Xlib.ext import damage, xtest

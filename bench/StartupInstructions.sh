@@ -23,7 +23,7 @@ fi
 
 offscreen_game=$(count offscreen "$game")
 offscreen_bare=$(count offscreen "$bare")
-read -r x_game x_bare < <(QUORVISH_STARTUP_ON_X=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@")
+read -r x_game x_bare < <(QUORVISH_STARTUP_ON_X=1 "$(dirname "$0")/../tests/OnXvfb.sh" "$0" "$@")
 awk -v og="$offscreen_game" -v ob="$offscreen_bare" -v xg="$x_game" -v xb="$x_bare" 'BEGIN {
     printf "| instructions to the first frame | ratio, game / bare window | game | bare window |\n|---|---|---|---|\n"
     printf "| offscreen | %.3f | %d | %d |\n| Xvfb | %.3f | %d | %d |\n", og / ob, og, ob, xg / xb, xg, xb

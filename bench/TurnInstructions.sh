@@ -11,7 +11,7 @@ mode=${2:-}
 
 if [ "$mode" = "--listener" ] && [ -z "${QUORVISH_TURN_LISTENING:-}" ]; then
     export QUORVISH_TURN_LISTENING=1
-    exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    exec dbus-run-session -- "$(dirname "$0")/../tests/OnXvfb.sh" "$0" "$@"
 fi
 
 scratch=$(mktemp -d)

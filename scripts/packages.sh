@@ -25,11 +25,13 @@ packages() {
         "$(dirname "${BASH_SOURCE[0]}")/../packaging/packages.list"
 }
 
-# What building the game needs, what playing it from the source needs on top, what building
+# What building the game needs, what playing it from the source needs on top, what the
+# developers' builds use on top, what building
 # its Debian package needs on top, what the benchmarks need, and what its tests need, listed
 # with the tools they bring in tests/tools.list.
 mapfile -t BUILD_PACKAGES < <(packages toolchain build)
 mapfile -t PLAY_PACKAGES < <(packages play)
+mapfile -t DEVELOP_PACKAGES < <(packages develop)
 mapfile -t PACKAGE_PACKAGES < <(packages package)
 mapfile -t BENCH_PACKAGES < <(packages bench)
 mapfile -t TEST_PACKAGES < <(awk '/^[a-z]/ { print $3 }' "$(dirname "${BASH_SOURCE[0]}")/../tests/tools.list" | sort -u)
