@@ -38,7 +38,8 @@ mkdir "$scratch/out"
         fd=${fd##*/}
         if [ "$fd" -gt 2 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
     done
-    exec mmdebstrap --variant=buildd --mode=root "${options[@]}" \
+    # The chroot is thrown away after the build: dpkg need not sync what it unpacks.
+    exec mmdebstrap --variant=buildd --mode=root "${options[@]}" --dpkgopt=force-unsafe-io \
         --skip=download/empty --skip=essential/unlink \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
         --setup-hook="sync-in $cache /var/cache/apt/archives/" \

@@ -10,15 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-deb=$(umask 077; "$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') \
+built=$(umask 077; "$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') \
     || fail "the package did not build or lintian rejected it"
+deb=$scratch/$(basename "$built")
+mv "$built" "$deb"
 arch=$(dpkg --print-architecture)
-
-# Built again in another folder, under another umask and a minute later, it is the same to
-# the byte: the build folder, the caller's umask and the clock leave no trace in it.
-again=$(umask 022; "$source_dir/scripts/package" "$scratch/again" | grep '\.deb$') \
-    || fail "the second package did not build"
-cmp -s "$deb" "$again" || fail "two builds of the same source differ: $(cmp "$deb" "$again" | head -n 1)"
 
 # Debian's -O2 is the last optimisation level on the compile line: none of CMake's own follows it.
 levels=$(grep -ho -- ' -O[0-9s]' "$scratch/build/ui/CMakeFiles/quorvish_ui.dir/flags.make" | tr -d ' ' | tr '\n' ' ')
@@ -29,10 +25,10 @@ fake=$scratch/fake-lintian
 mkdir -p "$fake"
 printf '#!/bin/sh\necho "E: quorvish: a finding of the test" >&2\nexit 2\n' >"$fake/lintian"
 chmod +x "$fake/lintian"
-printed=$(PATH="$fake:$PATH" "$source_dir/scripts/package" "$scratch/again" 2>/dev/null) \
+printed=$(PATH="$fake:$PATH" "$source_dir/scripts/package" "$scratch/build" 2>/dev/null) \
     && fail "scripts/package succeeded although lintian failed"
 [ -z "$printed" ] || fail "scripts/package printed '$printed' although lintian failed"
-[ -z "$(find "$scratch/again" -maxdepth 1 -name '*.deb')" ] || fail "the rejected package was left in place"
+[ -z "$(find "$scratch/build" -maxdepth 1 -name '*.deb')" ] || fail "the rejected package was left in place"
 [ "$(basename "$deb")" = "quorvish_${version}_$arch.deb" ] || fail "the package is named $(basename "$deb")"
 
 # Not even an informational or pedantic tag.
@@ -51,6 +47,20 @@ field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field 
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+
+# The builder leaves no trace in the package (ReproducibleBuild builds it twice under every
+# variation reprotest makes): not the build folder nor the source folder in any file, no
+# mode but the install rules' although the caller's umask was 077, and no date after the
+# release's, whenever it was built.
+traces=$(grep -rlaF -e "$scratch" -e "$(cd "$source_dir" && pwd)" "$root" || true)
+[ -z "$traces" ] || fail "the build or source folder is named in: $traces"
+modes=$(dpkg-deb -c "$deb" | awk '$1 !~ /^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--|lrwxrwxrwx)$/ { print $1, $6 }')
+[ -z "$modes" ] || fail "files with modes the install rules do not give: $modes"
+release=$(date -u -d "$(sed -n 's/^set(QUORVISH_RELEASE_DATE \(.*\))$/\1/p' "$source_dir/CMakeLists.txt") 12:00" +%s)
+later=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | while read -r _ _ _ day time rest; do
+    [ "$(date -d "$day $time" +%s)" -le "$release" ] || echo "$day $time $rest"
+done)
+[ -z "$later" ] || fail "files dated after the release: $later"
 
 # Every hardening the distribution's flags ask for is in the game. Debian 12's C start files
 # carry no IBT/SHSTK property, so no program on it links with one: that check is left out.
