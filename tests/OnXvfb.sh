@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command on a fresh virtual X display with Qt's xcb platform, and stops the display
-# when the command ends.
+# Runs a command on a fresh virtual X display with Qt's xcb platform, in a home of its own,
+# and stops the display when the command ends.
 # Usage: [QUORVISH_XVFB_SCREEN=WxHxDEPTH] OnXvfb.sh command [arguments...]
 # The server picks a free display number itself and tells it through -displayfd, so runs
 # started side by side, by one suite or by two, never race for the same number.
@@ -29,6 +29,11 @@ if [ -z "${number:-}" ]; then
     echo "OnXvfb.sh: Xvfb did not start: $(tail -n 5 "$scratch/server.log")" >&2
     exit 1
 fi
+# A home, configuration and runtime folders of the test's own: the desktops' and the game's
+# settings neither come from the developer's nor reach them, and two runs share none.
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/home/.config \
+    XDG_CACHE_HOME=$scratch/home/.cache XDG_DATA_HOME=$scratch/home/.local/share
 export DISPLAY=:$number XAUTHORITY=$scratch/Xauthority
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 status=0
