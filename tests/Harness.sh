@@ -45,7 +45,8 @@ start_game() {
     [ -z "${DISPLAY:-}" ] || find_window
 }
 
-# window_manager: waits for the window manager to manage the screen; fails after 30 s.
+# window_manager: waits for the window manager to manage the screen and to answer what the
+# game asks of it as it opens; fails after 30 s.
 window_manager() {
     /usr/bin/python3 "$harness_dir/harness.py" manager 30
 }

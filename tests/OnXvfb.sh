@@ -36,6 +36,13 @@ export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scra
     XDG_CACHE_HOME=$scratch/home/.cache XDG_DATA_HOME=$scratch/home/.local/share
 export DISPLAY=:$number XAUTHORITY=$scratch/Xauthority
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
+# What the test's session bus starts for it, the accessibility bus among them, has the same
+# folders and display: the accessibility bus's socket would be ~/.cache/at-spi/bus otherwise,
+# one for every run on the machine, and gone as the first of them ends.
+if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME \
+        DISPLAY XAUTHORITY
+fi
 status=0
 "$@" || status=$?
 exit $status

@@ -5,7 +5,8 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
 
     harness.py press alt t     presses Alt and T together, then lets them go
     harness.py hold 2 t        presses T, holds it down 2 seconds, then lets it go
-    harness.py manager 10      waits up to 10 seconds for a window manager to manage the screen
+    harness.py manager 10      waits up to 10 seconds for a window manager to manage the
+                               screen and answer what the game asks of it as it opens
     harness.py move            prints the number the turn counter shows
     harness.py extents image   prints where the first image is in the window: x y w h
     harness.py extents push_button "play Tails"
@@ -61,16 +62,42 @@ def press(*names, hold=0.0):
 
 
 def window_manager(seconds=30):
-    """Waits for a window manager to manage the screen, as it says on the root window;
-    False if none has within `seconds`."""
+    """Waits for a window manager to manage the screen, as it says on the root window, and,
+    where it offers to tell a window's frame before the window maps (as the game asks it
+    as it opens), to have told a window of the test's: a manager answers only once it has
+    started, which takes KWin seconds on a busy machine. False if it has not within
+    `seconds`."""
+    from Xlib import X, Xatom
+    from Xlib.protocol import event
     x = _x()
+    root = x.screen().root
     check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
     deadline = time.time() + seconds
-    while time.time() < deadline:
-        if x.screen().root.get_full_property(check, 0) is not None:
-            return True
+    while root.get_full_property(check, 0) is None:
+        if time.time() > deadline:
+            return False
         time.sleep(0.1)
-    return False
+    request = x.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
+    supported = root.get_full_property(x.intern_atom("_NET_SUPPORTED"), Xatom.ATOM)
+    if supported is None or request not in supported.value:
+        return True
+    extents = x.intern_atom("_NET_FRAME_EXTENTS")
+    probe = root.create_window(0, 0, 10, 10, 0, x.screen().root_depth)
+    try:
+        while time.time() < deadline:
+            # Asked again each second: a manager still starting may not have heard the first.
+            root.send_event(event.ClientMessage(window=probe, client_type=request, data=(32, [0] * 5)),
+                            event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            x.flush()
+            asked = time.time()
+            while time.time() < min(asked + 1, deadline):
+                if probe.get_full_property(extents, Xatom.CARDINAL) is not None:
+                    return True
+                time.sleep(0.05)
+        return False
+    finally:
+        probe.destroy()
+        x.sync()
 
 
 def application(name="quorvish", seconds=30):
