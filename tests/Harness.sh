@@ -102,7 +102,7 @@ title_bar_box() {
 # on Wayland and passes when not a pixel of OUTPUT changed visibly: the window stayed in its
 # place, at its size, and did not take a maximised state (the box would show "restore").
 unchanged_by_maximise() {
-    local x y w h changed
+    local x y w h
     read -r x y < <(title_bar_box "$1" maximise)
     # The pointer comes in from outside OUTPUT, as a player's does. Weston's X11 backend,
     # whose window opened under the pointer, now and then never takes it for entered, and
@@ -111,17 +111,30 @@ unchanged_by_maximise() {
     xdotool mousemove $((w - 1)) $((h - 1))
     sleep 0.2
     xdotool mousemove "$x" "$y"
-    sleep 0.5
-    import -window "$1" "$2/before.png"
+    # The picture before the click once the screen is still: the box drawn as the pointer
+    # over it leaves it, twice alike a fifth of a second apart.
+    _at_rest() {
+        import -window "$1" "$2/before.png" && sleep 0.2 && import -window "$1" "$2/again.png" \
+            && _alike "$2/before.png" "$2/again.png"
+    }
+    wait_until 20 _at_rest "$1" "$2" || { echo "the screen never came to rest before the click" >&2; return 1; }
     xdotool click 1
+    # Whatever the click sets off has five seconds to settle; the screen must then be as it was.
     sleep 1
-    import -window "$1" "$2/after.png"
-    # Colours within 1% of each other are the same: Mutter 48 draws its background again,
-    # dithered anew, when a window's state changes.
-    changed=$(compare -metric AE -fuzz 1% "$2/before.png" "$2/after.png" null: 2>&1)
-    # The count first; newer ImageMagick follows it with the share, "0 (0)".
-    [ "${changed%% *}" = 0 ] || { echo "$changed pixels changed" >&2; return 1; }
+    _as_before() { import -window "$1" "$2/after.png" && _alike "$2/before.png" "$2/after.png"; }
+    wait_until 5 _as_before "$1" "$2" || { echo "$(_changed "$2/before.png" "$2/after.png") pixels changed" >&2; return 1; }
 }
+
+# _changed A B: how many pixels of the pictures A and B differ by more than 1% of a colour;
+# _alike A B: none. Mutter 48 draws its background again, dithered anew, when a window's
+# state changes.
+_changed() {
+    local changed
+    changed=$(compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1)
+    # The count first; newer ImageMagick follows it with the share, "0 (0)".
+    echo "${changed%% *}"
+}
+_alike() { [ "$(_changed "$1" "$2")" = 0 ]; }
 
 # same_picture A B: the pictures in the files A and B have the same pixels.
 same_picture() {
