@@ -14,6 +14,7 @@ scratch=$(mktemp -d)
 chmod 700 "$scratch"
 export XDG_RUNTIME_DIR=$scratch
 game_pid=
+game_log=$scratch/game.log
 desktop=
 trap 'kill $game_pid $desktop 2>/dev/null; rm -rf "$scratch"' EXIT
 # The desktops start helpers of their own through the session bus, which must know the display.
@@ -47,7 +48,7 @@ on_x11() {
     fi
     xdotool mousemove 512 384
     if ! start_game; then
-        fail "$name: the game's window did not show"
+        fail "$name: the game's window did not show: $(tail -n 5 "$game_log")"
         stop_desktop
         return
     fi

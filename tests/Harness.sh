@@ -24,10 +24,15 @@ exited() {
     ! kill -0 "$1" 2>/dev/null
 }
 
-# find_window: sets `window` to the game's visible window; fails after 30 s.
-find_window() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^A Quorvish$' 2>/dev/null | head -n 1)
+# find_window: sets `window` to the game's visible window; fails after 30 s. Searched
+# afresh each try: a search ends at the first window that goes while it looks, as the
+# window managers' own do as they start.
+_visible_window() {
+    window=$(xdotool search --onlyvisible --name '^A Quorvish$' 2>/dev/null | head -n 1)
     [ -n "$window" ]
+}
+find_window() {
+    wait_until 30 _visible_window
 }
 
 # start_game [NAME=VALUE...] [-- ARGUMENT...]: starts the game with the given environment

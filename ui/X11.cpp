@@ -116,7 +116,11 @@ bool showCentredOnX11(QWidget &window, const QScreen &screen)
     // The manager centres the frame on the window's middle as it maps it when the window
     // asks so (ICCCM's centre gravity), placed as it is. Qt writes its size hints again as
     // it shows the window, with a gravity of its own: the same hints follow, with the centre's.
+    // The server holds every other client's requests until those hints are written: the
+    // manager reads the hints as the window maps, and on a busy machine it came to them
+    // before the centre's, and left the frame off the middle.
     QList<long> hints = property(display, id, XA_WM_NORMAL_HINTS, XA_WM_SIZE_HINTS);
+    XGrabServer(display);
     window.show();
     constexpr int kGravityField = 17;
     if (hints.size() > kGravityField) {
@@ -124,8 +128,9 @@ bool showCentredOnX11(QWidget &window, const QScreen &screen)
         hints[kGravityField] = CenterGravity;
         XChangeProperty(display, id, XA_WM_NORMAL_HINTS, XA_WM_SIZE_HINTS, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char *>(hints.constData()), int(hints.size()));
-        XFlush(display);
     }
+    XUngrabServer(display);
+    XFlush(display);
     return true;
 #else
     Q_UNUSED(window);
