@@ -116,6 +116,9 @@ unchanged_by_maximise() {
     xdotool mousemove $((w - 1)) $((h - 1))
     sleep 0.2
     xdotool mousemove "$x" "$y"
+    # Colours within 1% of each other are the same: Mutter 48 draws its background again,
+    # dithered anew, when a window's state changes.
+    _alike() { [ "$(changed_pixels "$1" "$2" 1%)" = 0 ]; }
     # The picture before the click once the screen is still: the box drawn as the pointer
     # over it leaves it, twice alike a fifth of a second apart.
     _at_rest() {
@@ -127,26 +130,21 @@ unchanged_by_maximise() {
     # Whatever the click sets off has five seconds to settle; the screen must then be as it was.
     sleep 1
     _as_before() { import -window "$1" "$2/after.png" && _alike "$2/before.png" "$2/after.png"; }
-    wait_until 5 _as_before "$1" "$2" || { echo "$(_changed "$2/before.png" "$2/after.png") pixels changed" >&2; return 1; }
+    wait_until 5 _as_before "$1" "$2" || { echo "$(changed_pixels "$2/before.png" "$2/after.png" 1%) pixels changed" >&2; return 1; }
 }
 
-# _changed A B: how many pixels of the pictures A and B differ by more than 1% of a colour;
-# _alike A B: none. Mutter 48 draws its background again, dithered anew, when a window's
-# state changes.
-_changed() {
+# changed_pixels A B [FUZZ]: how many pixels of the pictures in the files A and B differ,
+# by more than FUZZ of a colour if given ("1%").
+changed_pixels() {
     local changed
-    changed=$(compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1)
+    changed=$(compare -metric AE ${3:+-fuzz "$3"} "$1" "$2" null: 2>&1)
     # The count first; newer ImageMagick follows it with the share, "0 (0)".
     echo "${changed%% *}"
 }
-_alike() { [ "$(_changed "$1" "$2")" = 0 ]; }
 
 # same_picture A B: the pictures in the files A and B have the same pixels.
 same_picture() {
-    local changed
-    changed=$(compare -metric AE "$1" "$2" null: 2>&1)
-    # The count first; newer ImageMagick follows it with the share, "0 (0)".
-    [ "${changed%% *}" = 0 ]
+    [ "$(changed_pixels "$1" "$2")" = 0 ]
 }
 
 # press KEY...: presses the keys together by their key codes ("alt t", "F2", "ctrl q").
