@@ -84,6 +84,13 @@ void keepWhole(QWidget &window)
 {
     QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window,
                      [&window, ratio = window.devicePixelRatio()]() mutable {
+                         // Qt 6.4 resizes the widget to its native window in the pixels of
+                         // the screen it leaves, and not again in those of the screen it
+                         // comes to: under Openbox, on a busy machine, the window flipped
+                         // to the other monitor's scale and back as it was framed, and
+                         // stayed drawn in a quarter of itself.
+                         if (const QSize size = window.windowHandle()->size(); window.size() != size)
+                             window.resize(size);
                          // Until the window is mapped, Qt's screen for it is a guess that
                          // follows the window manager's frame as it is made, from the
                          // desktop's top left corner (Openbox): acted on, the new size
