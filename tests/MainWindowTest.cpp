@@ -1,5 +1,6 @@
 #include "Announcer.h"
 #include "Pictures.h"
+#include "QuorvishConfig.h"
 #include "ScoreBox.h"
 #include "Startup.h"
 #include "WindowFixture.h"
@@ -252,10 +253,10 @@ private slots:
     {
         clickTails(3);
         const QString expected = QStringLiteral("Human %1, Velmor %2, move 3").arg(state().Score[1]).arg(state().Score[2]);
-        QCOMPARE(button("pile")->accessibleDescription(), expected);
+        QCOMPARE(description(button("pile")), expected);
         pressKey(QStringLiteral("Tab"));
         QCOMPARE(QApplication::focusWidget(), button("face"));
-        QCOMPARE(button("face")->accessibleDescription(), expected);
+        QCOMPARE(description(button("face")), expected);
     }
 
     void screenReadersHearEachTurnOnce()
@@ -263,14 +264,20 @@ private slots:
         Listener heard(get<TAnnouncer>("announcer"));
         for (const char *name : {"pile", "face"})
             button(name)->installEventFilter(&heard);
-        const auto standing = [this] {
-            return QStringLiteral("Human %1, Velmor %2, move %3.").arg(state().Score[1]).arg(state().Score[2]).arg(state().MoveCount);
+        // Each turn is told with the side whose score went up, as the boxes show it.
+        int humanBefore = 0;
+        const auto turn = [&] {
+            const QString scored = state().Score[1] > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores.");
+            humanBefore = state().Score[1];
+            return QStringLiteral("%1 Human %2, Velmor %3, move %4.").arg(scored).arg(state().Score[1]).arg(state().Score[2]).arg(state().MoveCount);
         };
         QStringList expected;
         clickTails(1);
-        expected << standing();
+        expected << turn();
+        pressKey(QStringLiteral("H"));
+        expected << turn();
         pressKey(QStringLiteral("T"));
-        expected << standing();
+        expected << turn();
         QCOMPARE(heard.announcements, expected);
         heard.announcements.clear();
         pressKey(QStringLiteral("F2"));
@@ -280,19 +287,37 @@ private slots:
         button("pile")->setFocus();
         heard.announcements.clear();
         heard.focused.clear();
+        humanBefore = state().Score[1];
         pressKey(QStringLiteral("Space"));
-        QCOMPARE(heard.announcements, QStringList({QStringLiteral("Game over. Human %1, Velmor %2. F2 starts a new game.")
-                                                         .arg(state().Score[1]).arg(state().Score[2])}));
+        // The game over tells the last point, then who won, with the totals.
+        const int human = state().Score[1];
+        const int velmor = state().Score[2];
+        const QString winner = human > velmor ? QStringLiteral("Human wins.")
+            : human < velmor                  ? QStringLiteral("Velmor wins.")
+                                              : QStringLiteral("It's a draw.");
+        QCOMPARE(heard.announcements,
+                 QStringList({QStringLiteral("%1 Game over. %2 Human %3, Velmor %4. F2 starts a new game.")
+                                  .arg(human > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores."), winner)
+                                  .arg(human)
+                                  .arg(velmor)}));
         // The keyboard leaves Tails without stopping on Heads, about to be disabled: a reader
         // announced it greyed, with the old standing.
         QVERIFY(!heard.focused.contains(button("face")));
         QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isEnabled());
 
+        // The about panel is read as a dialog, its credits as its description, once: the
+        // e-mail line was read a second time on its own.
         heard.announcements.clear();
         action("Apropos1")->trigger();
-        QCOMPARE(heard.announcements.size(), 1);
-        QVERIFY2(heard.announcements.value(0).startsWith(QLatin1String("Darnow's Quorvish. Quorvish team. ")),
-                 qPrintable(heard.announcements.value(0)));
+        QVERIFY(heard.announcements.isEmpty());
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(get<QWidget>("panel_a_propos"));
+        QCOMPARE(panel->role(), QAccessible::Dialog);
+        QCOMPARE(panel->text(QAccessible::Description),
+                 QStringLiteral(QUORVISH_TITLE ". Quorvish team. " QUORVISH_HOMEPAGE ". Email : " QUORVISH_CONTACT "."));
+        QStringList readAlone;
+        for (int i = 0; i < panel->childCount(); ++i)
+            readAlone << panel->child(i)->text(QAccessible::Name);
+        QCOMPARE(readAlone, QStringList({QStringLiteral("return to game")}));
     }
 
     void scoreBoxesTellWhereTheirDigitsAre()

@@ -102,17 +102,47 @@ def said_after(what, keys, pattern, seconds=20):
 LANGUAGES = [
     dict(language=None, tails="t", heads="h", about="a", play_tails="play Tails", tails_name="Tails", heads_name="Heads",
          human="Human", move="move", new_game="New game", game_over="Game over",
-         final="F2 starts a new game", email="Email"),
+         human_scores="Human scores", velmor_scores="Velmor scores",
+         human_wins="Human wins", velmor_wins="Velmor wins", draw="It's a draw",
+         final="F2 starts a new game", email="Email", ok="return to game"),
     dict(language="fr", tails="p", heads="f", about="o", play_tails="jouer Pile", tails_name="Pile", heads_name="Face",
          human="Humain", move="coup", new_game="Nouvelle partie", game_over="Partie terminée",
-         final="F2 commence une nouvelle partie", email="Courriel"),
+         human_scores="Point pour Humain", velmor_scores="Point pour Velmor",
+         human_wins="Humain l'emporte", velmor_wins="Velmor l'emporte", draw="Partie nulle",
+         final="F2 commence une nouvelle partie", email="Courriel", ok="retour au jeu"),
 ]
+
+
+def standing_pattern(w, move):
+    """A turn as spoken: who scored, then the standing, whatever the punctuation between;
+    the groups are the scorer and the two scores."""
+    return (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['human']} (\d+), Velmor (\d+), {w['move']} {move}\b")
+
+
+def check_every_turn(w, heard, first, last):
+    """Every turn from `first` to `last` in what Orca said is spoken exactly once, after
+    the side whose score went up."""
+    scores = None
+    for move in range(first, last + 1):
+        times = len(re.findall(rf"\b{w['move']} {move}\b", heard))
+        check(times == 1, f"move {move} was spoken {times} times, not once")
+        turn = re.search(standing_pattern(w, move), heard)
+        check(turn is not None, f"move {move} was not spoken with who scored")
+        if not turn:
+            scores = None
+            continue
+        now = int(turn.group(2)), int(turn.group(3))
+        if scores is not None:
+            scorer = w["human_scores"] if now[0] > scores[0] else w["velmor_scores"]
+            check(turn.group(1) == scorer and sum(now) == sum(scores) + 1,
+                  f"move {move} was spoken as {turn.group(0)!r} after {scores}")
+        scores = now
 
 
 def play(words, game_env):
     """One whole game with Orca listening, from the window's opening to the credits."""
     w = words
-    standing = lambda move: rf"{w['human']} \d+, Velmor \d+, {w['move']} {move}\."
+    standing = lambda move: standing_pattern(w, move)
     env = dict(game_env)
     if w["language"]:
         env["LANGUAGE"] = w["language"]
@@ -135,9 +165,7 @@ def play(words, game_env):
     harness.press("KP_Up")  # back from review to the focused button
     wait_for_speech(r"\S", before)
 
-    heard = said_after("Space", ["space"], standing(1))
-    if heard:
-        check(len(re.findall(rf"{w['move']} 1\.", heard)) == 1, "the first turn was spoken more than once: " + repr(heard))
+    said_after("Space", ["space"], standing(1))
     said_after(w["tails"].upper(), [w["tails"]], standing(2))
     # "Where am I" on either move button tells the standing of now, also on the one that
     # has just taken the keyboard.
@@ -152,18 +180,36 @@ def play(words, game_env):
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
     said_after("F2", ["F2"], rf"{w['new_game']}\. {w['human']} 0, Velmor 0, {w['move']} 0\.")
 
-    # The rest of the game quickly, as a player who knows it by heart.
+    # The rest of the game quickly, as a player who knows it by heart, each turn waited for.
+    game_start = len(said())
     for move in range(1, 100):
         said_after(f"turn {move}", [w["tails"]], standing(move))
-    heard = said_after("the hundredth turn", [w["heads"]],
-                       rf"{w['game_over']}\. {w['human']} (\d+), Velmor (\d+)\. {w['final']}\.")
-    if heard:
-        human, velmor = map(int, re.search(rf"{w['game_over']}\. {w['human']} (\d+), Velmor (\d+)", heard).groups())
-        check(human + velmor == 100, f"the final score {human} and {velmor} is not of 100 turns")
-        check("grayed" not in heard and "grisé" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
+    over = (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['game_over']}\W+"
+            rf"({w['human_wins']}|{w['velmor_wins']}|{w['draw']})\W+{w['human']} (\d+), Velmor (\d+)\W+{w['final']}\b")
+    last_turn = said_after("the hundredth turn", [w["heads"]], over)
+    mark = len(said())
 
-    said_after(f"Alt+{w['about'].upper()}", ["alt", w["about"]],
-               rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+")
+    heard = said_after(f"Alt+{w['about'].upper()}", ["alt", w["about"]],
+                       rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+")
+    heard = said_after("'where am I' on OK", ["KP_Enter"], rf"{w['ok']}.*")
+    print(f"--- where am I on OK: {heard!r}")
+    # The panel's credits once, however the reader comes to them: as news or with the panel.
+    about = said()[mark:]
+    check(len(re.findall(r"@example\.org", about)) == 1, "the credits were spoken more than once: " + repr(about))
+
+    # A copy spoken late would come while the next turns were played, or after the last.
+    turns = said()[game_start:]
+    check_every_turn(w, turns, 1, 99)
+    heard = last_turn
+    if heard:
+        _, winner, human, velmor = re.search(over, heard).groups()
+        human, velmor = int(human), int(velmor)
+        check(human + velmor == 100, f"the final score {human} and {velmor} is not of 100 turns")
+        expected = w["human_wins"] if human > velmor else w["velmor_wins"] if velmor > human else w["draw"]
+        check(winner == expected, f"at {human} to {velmor} Orca said {winner!r}")
+        check(len(re.findall(w["game_over"], turns)) == 1, "the game over was spoken more than once: " + repr(turns[-300:]))
+        check("grayed" not in heard and "grisé" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
+    print(f"--- the last turns in {w['language'] or 'English'}: {said()[game_start:mark][-300:]}")
     harness.press("Escape")
     harness.press("ctrl", "q")
     try:
@@ -218,7 +264,42 @@ def own_process_space(command):
     return prefix + command
 
 
+def reader_turned_on_mid_game(game_env):
+    """A player who turns the screen reader on while the game runs hears the next turn."""
+    words = LANGUAGES[0]
+    game = start(game_path, env=game_env, stderr=None)
+    check(harness.active_window("A Quorvish"), "the game's window did not take the keyboard")
+    harness.press(words["tails"])
+    start(*own_process_space(["orca", "--replace"]))
+    if wait_for_speech(r"Screen reader on", 0, seconds=60) is None:
+        print("FAIL: Orca did not start: it never said 'Screen reader on'. Its speech: "
+              + repr(said()), file=sys.stderr)
+        sys.exit(2)
+    check(wait_for_speech(rf"{words['play_tails']}.*{words['human']} \d+, Velmor \d+, {words['move']} 1\b", 0, seconds=30),
+          "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
+    mark = len(said())
+    said_after("the first turn after Orca started", [words["tails"]], standing_pattern(words, 2), seconds=30)
+    harness.press("KP_Enter")
+    heard = wait_for_speech(rf"{words['tails_name']}.*{words['move']} 2\b", mark)
+    check(heard is not None and len(re.findall(rf"\b{words['move']} 2\b", heard)) == 2,
+          "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
+    print(f"--- the first turn after Orca started: {said()[mark:]!r}")
+    harness.press("ctrl", "q")
+    try:
+        game.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
+
+
+def stand_in_orca():
+    """A process named orca outside the test, as a player's own screen reader would be."""
+    stand_in = os.path.join(scratch, "orca")
+    os.symlink("/bin/sleep", stand_in)
+    return start(stand_in, "infinity")
+
+
 try:
+    others_orca = stand_in_orca()
     start("openbox")
     if not harness.window_manager():
         print("FAIL: openbox did not start", file=sys.stderr)
@@ -227,22 +308,20 @@ try:
     if not accessibility_bus():
         print("FAIL: the accessibility bus did not come within 30 s", file=sys.stderr)
         sys.exit(2)
-    start(*own_process_space(["orca", "--replace"]))
-    if wait_for_speech(r"Screen reader on", 0, seconds=60) is None:
-        print("FAIL: Orca did not start: it never said 'Screen reader on'. Its speech: "
-              + repr(said()), file=sys.stderr)
-        sys.exit(2)
 
     game_env = dict(os.environ)
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    reader_turned_on_mid_game(game_env)
     for words in LANGUAGES:
         play(words, game_env)
     read_with_a_late_bus(game_env)
+    check(others_orca.poll() is None, "the Orca the test did not start was ended")
 finally:
     finish()
     print("--- Orca said: " + said())
 
 if failures:
     sys.exit(1)
-print("PASS: Orca spoke the standing after every turn, the new game, the game over and the credits, in every language played,"
-      " and read the window with a late accessibility bus")
+print("PASS: Orca, turned on mid-game, spoke every turn once with who scored, the new game, the game over with the"
+      " winner and the credits once, in every language played, read the window with a late accessibility bus,"
+      " and left another Orca running")

@@ -100,6 +100,29 @@ def window_manager(seconds=30):
         x.sync()
 
 
+def active_window(title, seconds=30):
+    """Waits for the window manager to give the keyboard to a window titled `title`, as
+    it says on the root window; False if it has not within `seconds`."""
+    from Xlib import X, Xatom
+    x = _x()
+    root = x.screen().root
+    active = x.intern_atom("_NET_ACTIVE_WINDOW")
+    name = x.intern_atom("_NET_WM_NAME")
+    utf8 = x.intern_atom("UTF8_STRING")
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        held = root.get_full_property(active, Xatom.WINDOW)
+        if held and held.value and held.value[0] != X.NONE:
+            try:
+                titled = x.create_resource_object("window", held.value[0]).get_full_property(name, utf8)
+            except Exception:  # the window went as it was read
+                titled = None
+            if titled and titled.value.decode("utf-8", "replace") == title:
+                return True
+        time.sleep(0.1)
+    return False
+
+
 def application(name="quorvish", seconds=30):
     """The game on the accessibility bus, once its move buttons are there, the one started
     last where several run; None if it never comes."""

@@ -112,11 +112,6 @@
         <translation>Nouvelle partie. %1.</translation>
     </message>
     <message>
-        <source>Game over. Human %1, Velmor %2. F2 starts a new game.</source>
-        <extracomment>Spoken by screen readers after the last turn; %1 and %2 are the two scores</extracomment>
-        <translation>Partie terminée. Humain %1, Velmor %2. F2 commence une nouvelle partie.</translation>
-    </message>
-    <message>
         <source>Human %1, Velmor %2, move %3</source>
         <extracomment>Spoken by screen readers after each turn: the two scores and the number of turns played</extracomment>
         <translation>Humain %1, Velmor %2, coup %3</translation>
@@ -130,6 +125,31 @@
         <source>Humain :</source>
         <extracomment>The human&apos;s score caption again, 72 pixels at a 19-pixel font, after its strategy is chosen anew. The game&apos;s original language spells it the French way; give it in your language, as &quot;Human :&quot;.</extracomment>
         <translation>Humain :</translation>
+    </message>
+    <message>
+        <source>Human scores.</source>
+        <extracomment>Spoken by screen readers before the standing when the human&apos;s score went up</extracomment>
+        <translation>Point pour Humain.</translation>
+    </message>
+    <message>
+        <source>Velmor scores.</source>
+        <extracomment>Spoken by screen readers before the standing when Velmor&apos;s score went up</extracomment>
+        <translation>Point pour Velmor.</translation>
+    </message>
+    <message>
+        <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
+        <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
+        <translation>Partie terminée. Humain l&apos;emporte. Humain %1, Velmor %2. F2 commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
+        <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
+        <translation>Partie terminée. Velmor l&apos;emporte. Humain %1, Velmor %2. F2 commence une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
+        <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
+        <translation>Partie terminée. Partie nulle. Humain %1, Velmor %2. F2 commence une nouvelle partie.</translation>
     </message>
 </context>
 </TS>

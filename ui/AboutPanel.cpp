@@ -11,11 +11,48 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace {
+
+// A screen reader reads the panel as the dialog it looks like, not as a frame of the
+// window, its credits as the dialog's description, once, as the keyboard comes to OK. The
+// credits' labels are not read a second time on their own: to a reader the dialog holds OK
+// alone.
+class AboutPanelAccessible : public QAccessibleWidget {
+public:
+    explicit AboutPanelAccessible(QWidget *panel)
+        : QAccessibleWidget(panel, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return panel()->credits();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(panel()->okButton()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == panel()->okButton() ? 0 : -1;
+    }
+
+private:
+    TAboutPanel *panel() const { return static_cast<TAboutPanel *>(widget()); }
+};
+
+} // namespace
+
 TAboutPanel::TAboutPanel(QWidget *parent)
     : QFrame(parent)
 {
-    // A screen reader reads the panel as the dialog it looks like, not as a frame of the window.
-    installAccessible<TAboutPanel, TRoleAccessible<QAccessible::Dialog>>();
+    installAccessible<TAboutPanel, AboutPanelAccessible>();
     setObjectName(QStringLiteral("panel_a_propos"));
     //: The about panel's name for screen readers, as the About menu title without its letter
     setAccessibleName(tr("About"));

@@ -1,6 +1,10 @@
 #include "Accessible.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QTimer>
 
 TLateReaderGreeting::TLateReaderGreeting(QWidget *window)
@@ -31,4 +35,98 @@ void TLateReaderGreeting::accessibilityActiveChanged(bool active)
             QAccessible::updateAccessibility(&focus);
         }
     });
+}
+
+// The desktop's switch is the accessibility bus's status, on the session bus: on while a
+// screen reader or another assistive program runs.
+namespace {
+
+const QString kBusService = QStringLiteral("org.a11y.Bus");
+const QString kBusPath = QStringLiteral("/org/a11y/bus");
+const QString kStatus = QStringLiteral("org.a11y.Status");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// Qt's own switch: it keeps to the bus from the start, on or off.
+constexpr char kAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+
+bool qtFollowsTheSwitch()
+{
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+}
+
+bool playerAskedAlwaysOn = false;
+bool prepared = false;
+
+bool readerOn(const QVariantMap &status)
+{
+    return status.value(QStringLiteral("IsEnabled")).toBool()
+        || status.value(QStringLiteral("ScreenReaderEnabled")).toBool();
+}
+
+} // namespace
+
+void TReaderSwitch::prepare()
+{
+    if (qtFollowsTheSwitch())
+        return;
+    prepared = true;
+    playerAskedAlwaysOn = qEnvironmentVariableIsSet(kAlwaysOn);
+    if (!playerAskedAlwaysOn)
+        qputenv(kAlwaysOn, "1");
+}
+
+TReaderSwitch::TReaderSwitch(QObject *parent)
+    : QObject(parent)
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!prepared || playerAskedAlwaysOn || !session.isConnected())
+        return;
+    following_ = true;
+    session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+                    SLOT(statusChanged(QString, QVariantMap, QStringList)));
+    QAccessible::installActivationObserver(this);
+    askStatus();
+}
+
+TReaderSwitch::~TReaderSwitch()
+{
+    if (following_)
+        QAccessible::removeActivationObserver(this);
+}
+
+void TReaderSwitch::askStatus()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("GetAll"));
+    ask << kStatus;
+    // Never starts the bus: with no bus there is no reader.
+    ask.setAutoStartService(false);
+    auto *answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<QVariantMap> reply = *call;
+        if (reply.isError())
+            return;
+        known_ = true;
+        readerOn_ = readerOn(reply.value());
+        follow();
+    });
+}
+
+void TReaderSwitch::statusChanged(const QString &interface, const QVariantMap &, const QStringList &)
+{
+    // The signal carries what changed, not both switches: both are read afresh.
+    if (interface == kStatus)
+        askStatus();
+}
+
+void TReaderSwitch::accessibilityActiveChanged(bool)
+{
+    // Qt switches itself on as it reaches the bus, reader or not.
+    QTimer::singleShot(0, this, &TReaderSwitch::follow);
+}
+
+void TReaderSwitch::follow()
+{
+    if (known_ && QAccessible::isActive() != readerOn_)
+        QAccessible::setActive(readerOn_);
 }

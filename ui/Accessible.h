@@ -6,6 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
+// From Qt 6.8 a reader is told an announcement as such, and speaks it without more; a
+// changed description reaches it with its new text, and a reader speaks the focused
+// control's as news. Before, an announcement is a notification that appears, and a changed
+// description reaches the reader without its text: it speaks none.
+#define QUORVISH_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 /// A control known to assistive technology by `kRole` alone, where its Qt base tells another.
 template <QAccessible::Role kRole>
 class TRoleAccessible : public QAccessibleWidget {
@@ -43,4 +49,32 @@ public:
 
 private:
     QPointer<QWidget> window_;
+};
+
+/// Switches Qt's accessibility on and off with the desktop's screen reader while the game
+/// runs. Qt 6.8 and later do it themselves; Qt 6.4 looks only as the game starts, and a
+/// reader turned on later heard nothing of it.
+class TReaderSwitch : public QObject, public QAccessible::ActivationObserver {
+    Q_OBJECT
+
+public:
+    /// Before the application is made: has Qt reach the accessibility bus whether or not a
+    /// reader is on, so that it can be switched on when one is.
+    static void prepare();
+
+    explicit TReaderSwitch(QObject *parent = nullptr);
+    ~TReaderSwitch() override;
+
+    void accessibilityActiveChanged(bool active) override;
+
+private slots:
+    void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
+
+private:
+    void askStatus();
+    void follow();
+
+    bool following_ = false;
+    bool known_ = false;
+    bool readerOn_ = false;
 };

@@ -4,8 +4,24 @@
 
 namespace {
 
-// A screen reader speaks a notification that appears; the changed description of a
-// focused button reaches it as an event that some readers cannot put into words.
+#if QUORVISH_ANNOUNCEMENTS
+// The standing, as the description that the move buttons are read with.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<TAnnouncer *>(widget())->standing();
+        return QAccessibleWidget::text(t);
+    }
+};
+#else
+// A screen reader speaks a notification that appears.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget *announcer)
@@ -20,6 +36,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 };
+#endif
 
 } // namespace
 
@@ -37,6 +54,10 @@ void TAnnouncer::announce(const QString &text)
     // While the window is still hidden there is nobody to tell.
     if (!isVisible())
         return;
+#if QUORVISH_ANNOUNCEMENTS
+    QAccessibleAnnouncementEvent announcement(this, text_);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // Appearing is what makes a reader speak a notification, even with the text unchanged;
     // telling it so is enough, without the cost of hiding and showing a widget. Its new
     // name is told first: a reader that keeps the name it read before speaks it afresh.
@@ -44,5 +65,23 @@ void TAnnouncer::announce(const QString &text)
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent appeared(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
+#endif
     emit announced(text_);
+}
+
+void TAnnouncer::describe(QWidget *control, const QString &standing)
+{
+#if QUORVISH_ANNOUNCEMENTS
+    // The control is described by this voice, whose new name a reader takes in silently.
+    Q_UNUSED(control);
+    if (standing_ == standing)
+        return;
+    standing_ = standing;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+#else
+    standing_ = standing;
+    if (control->accessibleDescription() != standing)
+        control->setAccessibleDescription(standing);
+#endif
 }

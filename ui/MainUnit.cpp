@@ -243,6 +243,8 @@ void TMainForm::createGameArea()
 
     announcer = new TAnnouncer(gameArea);
     announcer->setObjectName(QStringLiteral("announcer"));
+    pile->setDescribedBy(announcer);
+    face->setDescribedBy(announcer);
 }
 
 void TMainForm::createHintLine()
@@ -313,15 +315,30 @@ void TMainForm::HumanMoved()
 {
     if (quorvish::IsGameOver(state_) || !VELMOR2->isChecked())
         return;
+    const int humanBefore = state_.Score[1];
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
+    // A sighted player sees which box changed; a blind one hears it first.
+    //: Spoken by screen readers before the standing when the human's score went up
+    QString scored = tr("Human scores.");
+    if (state_.Score[1] == humanBefore)
+        //: Spoken by screen readers before the standing when Velmor's score went up
+        scored = tr("Velmor scores.");
     if (!quorvish::IsGameOver(state_)) {
-        announcer->announce(standing() + QLatin1Char('.'));
+        announcer->announce(scored + QLatin1Char(' ') + standing() + QLatin1Char('.'));
         return;
     }
-    //: Spoken by screen readers after the last turn; %1 and %2 are the two scores
-    const QString over = tr("Game over. Human %1, Velmor %2. F2 starts a new game.");
-    announcer->announce(over.arg(state_.Score[1]).arg(state_.Score[2]));
+    const int human = state_.Score[1];
+    const int velmor = state_.Score[2];
+    //: Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores
+    QString over = tr("Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.");
+    if (velmor > human)
+        //: Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores
+        over = tr("Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.");
+    else if (velmor == human)
+        //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
+        over = tr("Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
+    announcer->announce(scored + QLatin1Char(' ') + over.arg(human).arg(velmor));
 }
 
 void TMainForm::UpdateDisplay()
@@ -347,10 +364,8 @@ void TMainForm::UpdateDisplay()
 // other as it takes the keyboard.
 void TMainForm::describeStanding(TCoinButton *button)
 {
-    if (button != pile && button != face)
-        return;
-    if (const QString now = standing(); button->accessibleDescription() != now)
-        button->setAccessibleDescription(now);
+    if (button == pile || button == face)
+        announcer->describe(button, standing());
 }
 
 QString TMainForm::standing() const
@@ -427,8 +442,6 @@ void TMainForm::VELMOR2Click()
 void TMainForm::Apropos1Click()
 {
     panel_a_propos->setVisible(panel_a_propos->isHidden());
-    if (panel_a_propos->isVisible())
-        announcer->announce(panel_a_propos->credits());
     if (Timer1->isActive())
         Timer1->stop();
     else

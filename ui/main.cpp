@@ -1,5 +1,6 @@
 // The program: the game's one window, shown until it is closed.
 
+#include "Accessible.h"
 #include "MainUnit.h"
 #include "Startup.h"
 
@@ -91,6 +92,7 @@ int main(int, char *argv[])
     // The menu bar is the window's own: no desktop's global menu is asked for, on the
     // session bus, at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    TReaderSwitch::prepare();
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
     // A platform may open without a single screen, such as a frame buffer that is not there.
@@ -98,6 +100,7 @@ int main(int, char *argv[])
         cannotOpenTheDisplay(QStringLiteral("the platform has no screen"));
 
     prepareApplication();
+    TReaderSwitch readerSwitch;
     TMainForm MainForm;
     showCentred(MainForm);
     return app.exec();
