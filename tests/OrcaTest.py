@@ -279,11 +279,10 @@ def reader_turned_on_mid_game(game_env):
           "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
     mark = len(said())
     said_after("the first turn after Orca started", [words["tails"]], standing_pattern(words, 2), seconds=30)
-    harness.press("KP_Enter")
-    heard = wait_for_speech(rf"{words['tails_name']}.*{words['move']} 2\b", mark)
-    check(heard is not None and len(re.findall(rf"\b{words['move']} 2\b", heard)) == 2,
+    said_after("the next turn", [words["tails"]], standing_pattern(words, 3))
+    check(len(re.findall(rf"\b{words['move']} 2\b", said()[mark:])) == 1,
           "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
-    print(f"--- the first turn after Orca started: {said()[mark:]!r}")
+    print(f"--- the first turns after Orca started: {said()[mark:]!r}")
     harness.press("ctrl", "q")
     try:
         game.wait(timeout=30)

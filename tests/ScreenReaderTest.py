@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Follows the game as a screen reader does, over AT-SPI: the score boxes must say they
-are read-only and not editable, each move played from the keyboard must reach the
-focused move button as a new description telling the standing, and a move must send each
-listener only what changed, once: every event crosses the bus to every screen reader.
+are read-only and not editable, after each move played from the keyboard the focused move
+button must read the new standing as its description, and a move must send each listener
+only what changed, once: every event crosses the bus to every screen reader.
 Usage: ScreenReaderTest.py path/to/quorvish (on an X display, inside a D-Bus session)."""
 import collections
 import re
@@ -44,6 +44,18 @@ for name in ("human player", "Velmorian player"):
 
 tails = find(application, pyatspi.ROLE_PUSH_BUTTON, "play Tails")
 heard = []
+standing = re.compile(r"^Human (\d+), Velmor (\d+), move (\d+)$")
+
+
+def description(node):
+    """What a reader reads as `node`'s description: its own, or else the names of what
+    describes it."""
+    if node.description:
+        return node.description
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_DESCRIBED_BY:
+            return " ".join(relation.getTarget(i).name for i in range(relation.getNTargets()))
+    return ""
 
 
 changes = collections.Counter()
@@ -53,15 +65,16 @@ def on_change(event):
     if event.source is None:
         return
     role = event.source.getRole()
-    if event.type == "object:property-change:accessible-description" and event.source.name == "play Tails":
-        # Qt sends the object, not the text: read it at once, before the next move.
-        heard.append(event.source.description)
+    # Read at once, before the next move, as a reader's "where am I" would.
+    now = description(tails)
+    played = standing.match(now)
+    if played and played.group(3) != "0" and (not heard or heard[-1] != now):
+        heard.append(now)
     if event.type.startswith("object:state-changed:showing") and role != pyatspi.ROLE_NOTIFICATION:
         return
-    if event.type.startswith(("object:property-change:accessible-", "object:text-changed", "object:state-changed:showing")):
-        name = re.sub(r"\d+", "N", event.source.name)
-        changes[(event.type.rsplit(":", 1)[-1] if "text-changed" in event.type else event.type.split(":")[-1],
-                 role, name if role != pyatspi.ROLE_NOTIFICATION else "")] += 1
+    kind = event.type.rsplit(":", 1)[-1] if "text-changed" in event.type else event.type.split(":")[-1]
+    name = re.sub(r"\d+", "N", event.source.name) if role != pyatspi.ROLE_NOTIFICATION else ""
+    changes[(kind, role, name)] += 1
 
 
 def play():
@@ -74,11 +87,10 @@ def play():
 
 
 pyatspi.Registry.registerEventListener(on_change, "object:property-change", "object:text-changed",
-                                       "object:state-changed:showing")
+                                       "object:state-changed:showing", "object:announcement")
 GLib.timeout_add(200, play)
 pyatspi.Registry.start()
 
-standing = re.compile(r"^Human (\d+), Velmor (\d+), move (\d+)$")
 moves = [standing.match(text) for text in heard]
 check(len(heard) == 2 and all(moves), "heard %r, not two standings" % heard)
 if len(heard) == 2 and all(moves):
@@ -87,15 +99,21 @@ if len(heard) == 2 and all(moves):
         check(move == number and human + velmor == number, "standing %r after move %d" % (match.group(0), number))
 check(pyatspi.STATE_FOCUSED in states(tails), "the focus left the Tails button")
 # Two moves: each renames the counter, rewrites the one score that moved (a deletion and an
-# insertion), tells the focused button the standing and shows the announcement, each once:
-# every event crosses the bus to every reader. The announcement may also be renamed, as
-# readers that keep a notification's first name need; nothing else may be sent.
-expected = collections.Counter({
-    ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
-    ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
-    ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
-})
-optional = collections.Counter({("accessible-name", pyatspi.ROLE_NOTIFICATION, ""): 2})
+# insertion), tells the standing (to the focused button, or renames the announcer that
+# describes it) and makes the announcement (a notification shown, or Qt's announcement),
+# each once: every event crosses the bus to every reader. The notification may also be
+# renamed, as readers that keep a notification's first name need; nothing else may be sent.
+told = (("accessible-name", pyatspi.ROLE_NOTIFICATION, ""), ("announcement", pyatspi.ROLE_NOTIFICATION, ""))
+if changes[told[1]]:
+    expected = collections.Counter({("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2, told[0]: 2, told[1]: 2})
+    optional = collections.Counter()
+else:
+    expected = collections.Counter({
+        ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
+        ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
+        ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
+    })
+    optional = collections.Counter({told[0]: 2})
 scores = collections.Counter({key: count for key, count in changes.items() if key[1] == pyatspi.ROLE_TEXT})
 others = changes - scores
 check(others - optional == expected and not (others - expected) - optional,

@@ -5,11 +5,13 @@
 namespace {
 
 #if QUORVISH_ANNOUNCEMENTS
-// The standing, as the description that the move buttons are read with.
+// The standing, as the description that the move buttons are read with. A reader takes
+// every announcement from a notification, however quickly they follow each other; from
+// another control it drops one that comes within a tenth of a second of the last.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget *announcer)
-        : QAccessibleWidget(announcer, QAccessible::StaticText)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
     {
     }
 
