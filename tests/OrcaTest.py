@@ -178,7 +178,7 @@ def play(words, game_env):
         said_after(f"'where am I' on {button}", ["KP_Enter"],
                    rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} 2\b")
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
-    said_after("F2", ["F2"], rf"{w['new_game']}\. {w['human']} 0, Velmor 0, {w['move']} 0\.")
+    said_after("F2", ["F2"], rf"{w['new_game']}\W+{w['human']} 0, Velmor 0, {w['move']} 0\b")
 
     # The rest of the game quickly, as a player who knows it by heart, each turn waited for.
     game_start = len(said())
@@ -192,6 +192,9 @@ def play(words, game_env):
     heard = said_after(f"Alt+{w['about'].upper()}", ["alt", w["about"]],
                        rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+")
     heard = said_after("'where am I' on OK", ["KP_Enter"], rf"{w['ok']}.*")
+    # Orca 48 read the default button's Enter as a stray letter.
+    check(heard is None or not re.search(r"\s\w\W*$", heard.strip()),
+          "'where am I' on OK ends with a stray letter: " + repr(heard))
     print(f"--- where am I on OK: {heard!r}")
     # The panel's credits once, however the reader comes to them: as news or with the panel.
     about = said()[mark:]
