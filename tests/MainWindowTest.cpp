@@ -253,10 +253,10 @@ private slots:
     {
         clickTails(3);
         const QString expected = QStringLiteral("Human %1, Velmor %2, move 3").arg(state().Score[1]).arg(state().Score[2]);
-        QCOMPARE(button("pile")->accessibleDescription(), expected);
+        QCOMPARE(description(button("pile")), expected);
         pressKey(QStringLiteral("Tab"));
         QCOMPARE(QApplication::focusWidget(), button("face"));
-        QCOMPARE(button("face")->accessibleDescription(), expected);
+        QCOMPARE(description(button("face")), expected);
     }
 
     void screenReadersHearEachTurnOnce()
@@ -264,45 +264,42 @@ private slots:
         Listener heard(get<TAnnouncer>("announcer"));
         for (const char *name : {"pile", "face"})
             button(name)->installEventFilter(&heard);
-        // What a reader says for a key: its announcements and, where a reader speaks the
-        // focused button's new description itself, that description.
-        const auto said = [&](const QString &key) {
-            heard.announcements.clear();
-            const QString before = QApplication::focusWidget()->accessibleDescription();
-            pressKey(key);
-            QStringList spoken = heard.announcements;
-            const QString now = QApplication::focusWidget() ? QApplication::focusWidget()->accessibleDescription() : QString();
-            if (TAnnouncer::kReadersSpeakNewDescriptions && !now.isEmpty() && now != before)
-                spoken << now + QLatin1Char('.');
-            return spoken.join(QLatin1Char(' '));
+        // Each turn is told with the side whose score went up, as the boxes show it.
+        int humanBefore = 0;
+        const auto turn = [&] {
+            const QString scored = state().Score[1] > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores.");
+            humanBefore = state().Score[1];
+            return QStringLiteral("%1 Human %2, Velmor %3, move %4.").arg(scored).arg(state().Score[1]).arg(state().Score[2]).arg(state().MoveCount);
         };
-        // Each turn is told once, with the side whose score went up, as the boxes show it.
-        for (const QString key : {"T", "H", "Space"}) {
-            const int humanBefore = state().Score[1];
-            const QString spoken = said(key);
-            QCOMPARE(spoken, QStringLiteral("%1 Human %2, Velmor %3, move %4.")
-                                 .arg(state().Score[1] > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores."))
-                                 .arg(state().Score[1])
-                                 .arg(state().Score[2])
-                                 .arg(state().MoveCount));
-        }
-        QCOMPARE(said(QStringLiteral("F2")), QStringLiteral("New game. Human 0, Velmor 0, move 0."));
+        QStringList expected;
+        clickTails(1);
+        expected << turn();
+        pressKey(QStringLiteral("H"));
+        expected << turn();
+        pressKey(QStringLiteral("T"));
+        expected << turn();
+        QCOMPARE(heard.announcements, expected);
+        heard.announcements.clear();
+        pressKey(QStringLiteral("F2"));
+        QCOMPARE(heard.announcements, QStringList({QStringLiteral("New game. Human 0, Velmor 0, move 0.")}));
 
         clickTails(99);
         button("pile")->setFocus();
+        heard.announcements.clear();
         heard.focused.clear();
-        const int humanBefore = state().Score[1];
-        const QString over = said(QStringLiteral("Space"));
+        humanBefore = state().Score[1];
+        pressKey(QStringLiteral("Space"));
         // The game over tells the last point, then who won, with the totals.
         const int human = state().Score[1];
         const int velmor = state().Score[2];
         const QString winner = human > velmor ? QStringLiteral("Human wins.")
             : human < velmor                  ? QStringLiteral("Velmor wins.")
                                               : QStringLiteral("It's a draw.");
-        QCOMPARE(over, QStringLiteral("%1 Game over. %2 Human %3, Velmor %4. F2 starts a new game.")
-                           .arg(human > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores."), winner)
-                           .arg(human)
-                           .arg(velmor));
+        QCOMPARE(heard.announcements,
+                 QStringList({QStringLiteral("%1 Game over. %2 Human %3, Velmor %4. F2 starts a new game.")
+                                  .arg(human > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores."), winner)
+                                  .arg(human)
+                                  .arg(velmor)}));
         // The keyboard leaves Tails without stopping on Heads, about to be disabled: a reader
         // announced it greyed, with the old standing.
         QVERIFY(!heard.focused.contains(button("face")));

@@ -13,6 +13,8 @@ import time
 import harness
 
 game_path = sys.argv[1]
+# "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2"
+ORCA_MAJOR = int(re.search(r"\d+", subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout).group())
 scratch = tempfile.mkdtemp(prefix="quorvish-orca-")
 spoken = os.path.join(scratch, "spoken.txt")
 open(spoken, "w").close()
@@ -175,8 +177,14 @@ def play(words, game_env):
         # Orca 48 keeps what it last said of an object for up to two seconds, its
         # description among it: a "where am I" asked sooner gets the standing of then.
         time.sleep(2.5)
-        said_after(f"'where am I' on {button}", ["KP_Enter"],
-                   rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} 2\b")
+        heard = said_after(f"'where am I' on {button}", ["KP_Enter"],
+                           rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} \d+\b")
+        told = re.search(rf"{w['move']} (\d+)\b", heard or "")
+        # Orca 48.1 also keeps, for a minute, a description read through the control that
+        # describes a button (the game tells the new standing there at once, as
+        # ScreenReaderTest reads): its "where am I" may tell an earlier turn's, never a later.
+        check(told is not None and (int(told.group(1)) == 2 or ORCA_MAJOR == 48 and int(told.group(1)) < 2),
+              f"'where am I' on {button} did not tell the standing of move 2: {heard!r}")
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
     said_after("F2", ["F2"], rf"{w['new_game']}\W+{w['human']} 0, Velmor 0, {w['move']} 0\b")
 

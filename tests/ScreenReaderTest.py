@@ -47,6 +47,17 @@ heard = []
 standing = re.compile(r"^Human (\d+), Velmor (\d+), move (\d+)$")
 
 
+def description(node):
+    """What a reader reads as `node`'s description: its own, or else the names of what
+    describes it."""
+    if node.description:
+        return node.description
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_DESCRIBED_BY:
+            return " ".join(relation.getTarget(i).name for i in range(relation.getNTargets()))
+    return ""
+
+
 changes = collections.Counter()
 
 
@@ -55,7 +66,7 @@ def on_change(event):
         return
     role = event.source.getRole()
     # Read at once, before the next move, as a reader's "where am I" would.
-    now = tails.description
+    now = description(tails)
     played = standing.match(now)
     if played and played.group(3) != "0" and (not heard or heard[-1] != now):
         heard.append(now)
@@ -88,17 +99,21 @@ if len(heard) == 2 and all(moves):
         check(move == number and human + velmor == number, "standing %r after move %d" % (match.group(0), number))
 check(pyatspi.STATE_FOCUSED in states(tails), "the focus left the Tails button")
 # Two moves: each renames the counter, rewrites the one score that moved (a deletion and an
-# insertion), tells the focused button the standing and makes the announcement (a
-# notification shown, or from Qt 6.8 Qt's announcement), each once: every event crosses the
-# bus to every reader. A shown notification may also be renamed, as readers that keep a
-# notification's first name need; nothing else may be sent.
-announced = ("announcement", pyatspi.ROLE_NOTIFICATION, "")
-expected = collections.Counter({
-    ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
-    ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
-    announced if changes[announced] else ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
-})
-optional = collections.Counter({("accessible-name", pyatspi.ROLE_NOTIFICATION, ""): 2})
+# insertion), tells the standing (to the focused button, or renames the announcer that
+# describes it) and makes the announcement (a notification shown, or Qt's announcement),
+# each once: every event crosses the bus to every reader. The notification may also be
+# renamed, as readers that keep a notification's first name need; nothing else may be sent.
+told = (("accessible-name", pyatspi.ROLE_NOTIFICATION, ""), ("announcement", pyatspi.ROLE_NOTIFICATION, ""))
+if changes[told[1]]:
+    expected = collections.Counter({("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2, told[0]: 2, told[1]: 2})
+    optional = collections.Counter()
+else:
+    expected = collections.Counter({
+        ("accessible-name", pyatspi.ROLE_LABEL, "Move : N"): 2,
+        ("accessible-description", pyatspi.ROLE_PUSH_BUTTON, "play Tails"): 2,
+        ("showing", pyatspi.ROLE_NOTIFICATION, ""): 2,
+    })
+    optional = collections.Counter({told[0]: 2})
 scores = collections.Counter({key: count for key, count in changes.items() if key[1] == pyatspi.ROLE_TEXT})
 others = changes - scores
 check(others - optional == expected and not (others - expected) - optional,

@@ -113,8 +113,7 @@ private slots:
         QCOMPARE(menuTitle("Jeu1")->text(), QStringLiteral("&Game"));
         QCOMPARE(menuTitle("Apropos1")->text(), QStringLiteral("&About"));
         QCOMPARE(button("pile")->statusTip(), QStringLiteral("play Tails"));
-        QVERIFY(get<TAnnouncer>("announcer")->text().startsWith(QLatin1String("New game.")));
-        QCOMPARE(button("pile")->accessibleDescription(), QStringLiteral("Human 0, Velmor 0, move 0"));
+        QCOMPARE(get<TAnnouncer>("announcer")->text(), QStringLiteral("New game. Human 0, Velmor 0, move 0."));
         action("Apropos1")->trigger();
         QCOMPARE(text("Label3"), QStringLiteral("Email : " QUORVISH_CONTACT));
     }
@@ -138,8 +137,7 @@ private slots:
         QCOMPARE(menuTitle("Apropos1")->text(), QStringLiteral("À pr&opos"));
         QCOMPARE(action("Nouvellepartie1")->statusTip(), QStringLiteral("Nouvelle partie"));
         QCOMPARE(button("face")->accessibleName(), QStringLiteral("jouer Face"));
-        QVERIFY(get<TAnnouncer>("announcer")->text().startsWith(QLatin1String("Nouvelle partie.")));
-        QCOMPARE(button("pile")->accessibleDescription(), QStringLiteral("Humain 0, Velmor 0, coup 0"));
+        QCOMPARE(get<TAnnouncer>("announcer")->text(), QStringLiteral("Nouvelle partie. Humain 0, Velmor 0, coup 0."));
         hover(get<QWidget>("Score2"));
         QTRY_COMPARE(hintLine(), QStringLiteral("joueur velmorien"));
         action("Apropos1")->trigger();

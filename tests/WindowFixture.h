@@ -5,6 +5,7 @@
 
 #include "MainUnit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -53,6 +54,21 @@ public:
     QString hintLine() const { return get<QStatusBar>("StatusBar1")->findChild<QLabel *>()->text(); }
 
     const quorvish::GameState &state() const { return window->state(); }
+
+    /// A control's description as a screen reader reads it: its own, or else the names of
+    /// the controls that describe it.
+    static QString description(QWidget *control)
+    {
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(control);
+        if (QString own = reading->text(QAccessible::Description); !own.isEmpty())
+            return own;
+        QStringList describers;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        for (const auto &[describer, relation] : reading->relations(QAccessible::DescriptionFor))
+            describers << describer->text(QAccessible::Name);
+#endif
+        return describers.join(QLatin1Char(' '));
+    }
 
     /// The shown menu titles that have no place wholly on the menu bar: a title that does
     /// not fit goes into the bar's "»" menu.

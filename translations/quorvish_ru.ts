@@ -151,10 +151,5 @@
         <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
         <translation>Игра окончена. Ничья. Человек %1, Velmor %2. F2 начинает новую игру.</translation>
     </message>
-    <message>
-        <source>New game.</source>
-        <extracomment>Spoken by screen readers, then the standing</extracomment>
-        <translation>Новая игра.</translation>
-    </message>
 </context>
 </TS>

@@ -6,6 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
+// From Qt 6.8 a reader is told an announcement as such, and speaks it without more; a
+// changed description reaches it with its new text, and a reader speaks the focused
+// control's as news. Before, an announcement is a notification that appears, and a changed
+// description reaches the reader without its text: it speaks none.
+#define QUORVISH_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 /// A control known to assistive technology by `kRole` alone, where its Qt base tells another.
 template <QAccessible::Role kRole>
 class TRoleAccessible : public QAccessibleWidget {

@@ -4,9 +4,26 @@
 
 namespace {
 
-// A reader speaks a notification that appears, and takes every announcement from one,
-// however quickly they follow each other; from another control Orca drops one that comes
-// within a tenth of a second of the last.
+#if QUORVISH_ANNOUNCEMENTS
+// The standing, as the description that the move buttons are read with. A reader takes
+// every announcement from a notification, however quickly they follow each other; from
+// another control it drops one that comes within a tenth of a second of the last.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<TAnnouncer *>(widget())->standing();
+        return QAccessibleWidget::text(t);
+    }
+};
+#else
+// A screen reader speaks a notification that appears.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget *announcer)
@@ -21,6 +38,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 };
+#endif
 
 } // namespace
 
@@ -38,8 +56,7 @@ void TAnnouncer::announce(const QString &text)
     // While the window is still hidden there is nobody to tell.
     if (!isVisible())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Spoken as it is, without the word "notification" first.
+#if QUORVISH_ANNOUNCEMENTS
     QAccessibleAnnouncementEvent announcement(this, text_);
     QAccessible::updateAccessibility(&announcement);
 #else
@@ -52,4 +69,21 @@ void TAnnouncer::announce(const QString &text)
     QAccessible::updateAccessibility(&appeared);
 #endif
     emit announced(text_);
+}
+
+void TAnnouncer::describe(QWidget *control, const QString &standing)
+{
+#if QUORVISH_ANNOUNCEMENTS
+    // The control is described by this voice, whose new name a reader takes in silently.
+    Q_UNUSED(control);
+    if (standing_ == standing)
+        return;
+    standing_ = standing;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+#else
+    standing_ = standing;
+    if (control->accessibleDescription() != standing)
+        control->setAccessibleDescription(standing);
+#endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QPushButton>
 
 /// A move button: every press of its accelerator, of its bare letter or of the right mouse
@@ -9,6 +10,11 @@ class TCoinButton : public QPushButton {
 
 public:
     TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent);
+
+    /// Has a screen reader read the button's description from `describer`'s name, where
+    /// Qt can tell it so.
+    void setDescribedBy(QWidget *describer) { describer_ = describer; }
+    QWidget *describedBy() const { return describer_; }
 
 signals:
     /// The right mouse button went down on the enabled button, singly or as a double press.
@@ -20,4 +26,6 @@ protected:
 
 private:
     bool coveredByAnotherControl() const;
+
+    QPointer<QWidget> describer_;
 };

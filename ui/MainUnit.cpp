@@ -243,6 +243,8 @@ void TMainForm::createGameArea()
 
     announcer = new TAnnouncer(gameArea);
     announcer->setObjectName(QStringLiteral("announcer"));
+    pile->setDescribedBy(announcer);
+    face->setDescribedBy(announcer);
 }
 
 void TMainForm::createHintLine()
@@ -282,18 +284,14 @@ void TMainForm::Nouvellepartie1Click()
     Timer1->stop();
     repaint();
     quorvish::NewGame(state_);
-    if (TAnnouncer::kReadersSpeakNewDescriptions)
-        //: Spoken by screen readers, then the standing
-        announcer->announce(tr("New game."));
-    else
-        //: Spoken by screen readers; %1 is the standing, as "Human 0, Velmor 0, move 0"
-        announcer->announce(tr("New game. %1.").arg(standing()));
     UpdateDisplay();
     if (state_.MaxMoves > 0 && Humain1->isChecked()) {
         pile->setEnabled(true);
         face->setEnabled(true);
         homeKeyboard();
     }
+    //: Spoken by screen readers; %1 is the standing, as "Human 0, Velmor 0, move 0"
+    announcer->announce(tr("New game. %1.").arg(standing()));
 }
 
 void TMainForm::Quitter1Click()
@@ -319,17 +317,15 @@ void TMainForm::HumanMoved()
         return;
     const int humanBefore = state_.Score[1];
     quorvish::PlayVelmorTurn(state_, random_);
-    // A sighted player sees which box changed; a blind one hears it, then the standing.
+    UpdateDisplay();
+    // A sighted player sees which box changed; a blind one hears it first.
     //: Spoken by screen readers before the standing when the human's score went up
     QString scored = tr("Human scores.");
     if (state_.Score[1] == humanBefore)
         //: Spoken by screen readers before the standing when Velmor's score went up
         scored = tr("Velmor scores.");
     if (!quorvish::IsGameOver(state_)) {
-        announcer->announce(TAnnouncer::kReadersSpeakNewDescriptions
-                                ? scored
-                                : scored + QLatin1Char(' ') + standing() + QLatin1Char('.'));
-        UpdateDisplay();
+        announcer->announce(scored + QLatin1Char(' ') + standing() + QLatin1Char('.'));
         return;
     }
     const int human = state_.Score[1];
@@ -343,7 +339,6 @@ void TMainForm::HumanMoved()
         //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
         over = tr("Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
     announcer->announce(scored + QLatin1Char(' ') + over.arg(human).arg(velmor));
-    UpdateDisplay();
 }
 
 void TMainForm::UpdateDisplay()
@@ -354,9 +349,7 @@ void TMainForm::UpdateDisplay()
         if (const QString text = QString::number(score); box->text() != text)
             box->setText(text);
     }
-    // The standing of a finished game is in its announcement: the buttons lose the keyboard.
-    if (!quorvish::IsGameOver(state_))
-        describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
+    describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
     if (quorvish::IsGameOver(state_)) {
         // The button with the keyboard goes last, so that the keyboard does not hop to the
         // other, about to be disabled, and a screen reader announce it greyed.
@@ -366,16 +359,13 @@ void TMainForm::UpdateDisplay()
     }
 }
 
-// A screen reader's "where am I" on a move button reads the standing; from Qt 6.8 a reader
-// also speaks it as the focused button's news, after the turn's announcement. Each change
-// reaches every listening reader, so only the button with the keyboard is kept up to date,
-// and the other as it takes the keyboard.
+// A screen reader's "where am I" on a move button reads the standing. Each change reaches
+// every listening reader, so only the button with the keyboard is kept up to date, and the
+// other as it takes the keyboard.
 void TMainForm::describeStanding(TCoinButton *button)
 {
-    if (button != pile && button != face)
-        return;
-    if (const QString now = standing(); button->accessibleDescription() != now)
-        button->setAccessibleDescription(now);
+    if (button == pile || button == face)
+        announcer->describe(button, standing());
 }
 
 QString TMainForm::standing() const
