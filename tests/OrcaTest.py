@@ -289,7 +289,18 @@ def reader_turned_on_mid_game(game_env):
     check(wait_for_speech(rf"{words['play_tails']}.*{words['human']} \d+, Velmor \d+, {words['move']} 1\b", 0, seconds=30),
           "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
     mark = len(said())
-    said_after("the first turn after Orca started", [words["tails"]], standing_pattern(words, 2), seconds=30)
+    # Orca 51 may keep a key it has just echoed from the game while it finishes starting: the
+    # key is pressed again until the game has played it, as a player would.
+    app = harness.application()
+    for _ in range(3):
+        harness.press(words["tails"])
+        deadline = time.time() + 5
+        while harness.move(app) != 2 and time.time() < deadline:
+            time.sleep(0.1)
+        if harness.move(app) == 2:
+            break
+    check(wait_for_speech(standing_pattern(words, 2), mark, seconds=30) is not None,
+          "the first turn after Orca started was not spoken: " + repr(said()[mark:]))
     said_after("the next turn", [words["tails"]], standing_pattern(words, 3))
     check(len(re.findall(rf"\b{words['move']} 2\b", said()[mark:])) == 1,
           "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
