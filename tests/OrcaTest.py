@@ -240,7 +240,9 @@ def read_with_a_late_bus(game_env):
     game = start(game_path, env=env, stderr=None)
     check(wait_for_speech(r"A Quorvish.*play Tails", mark, seconds=30) is not None,
           f"with a late accessibility bus Orca did not read the window: {said()[mark:]!r}")
-    said_after("'where am I' with a late accessibility bus", ["KP_Enter"], r"Tails.*Human 0, Velmor 0, move 0\b")
+    # Orca 48.1 may tell a description it kept from the last game's button (see play()).
+    standing = r"Human \d+, Velmor \d+, move \d+" if ORCA_MAJOR == 48 else r"Human 0, Velmor 0, move 0"
+    said_after("'where am I' with a late accessibility bus", ["KP_Enter"], rf"Tails.*{standing}\b")
     harness.press("ctrl", "q")
     try:
         game.wait(timeout=30)
