@@ -141,6 +141,25 @@ def check_every_turn(w, heard, first, last):
         scores = now
 
 
+def window_read(w, mark):
+    """Waits for Orca to read the game's new window and where the keyboard is: the Tails
+    button and the standing of a new game. Orca 48 now and then says the frame alone as
+    the window opens, and "where am I" then says the frame too; a player then moves the
+    keyboard away and back, and so does the test. Orca 48.1 may then tell a standing it
+    kept from the last game's button (see play())."""
+    new_game = rf"{w['human']} 0, Velmor 0, {w['move']} 0\b"
+    if wait_for_speech(rf"{w['play_tails']}.*{new_game}", mark, seconds=30) is not None:
+        return True
+    if ORCA_MAJOR != 48 or wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
+        return False
+    asked = len(said())
+    harness.press("Tab")
+    wait_for_speech(w["heads_name"], asked)
+    asked = len(said())
+    harness.press("shift", "Tab")
+    return wait_for_speech(rf"{w['play_tails']}.*{w['human']} \d+, Velmor \d+, {w['move']} \d+\b", asked) is not None
+
+
 def play(words, game_env):
     """One whole game with Orca listening, from the window's opening to the credits."""
     w = words
@@ -150,9 +169,7 @@ def play(words, game_env):
         env["LANGUAGE"] = w["language"]
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
-    check(wait_for_speech(w["play_tails"], mark, seconds=30) is not None
-          and wait_for_speech(rf"{w['human']} 0, Velmor 0, {w['move']} 0", mark) is not None,
-          f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+    check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
 
     # Flat review, line by line from the focused button, passes the move buttons' panel and
     # reads the score boxes' texts, not their names.
@@ -201,7 +218,7 @@ def play(words, game_env):
                        rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+")
     heard = said_after("'where am I' on OK", ["KP_Enter"], rf"{w['ok']}.*")
     # Orca 48 read the default button's Enter as a stray letter.
-    check(heard is None or not re.search(r"\s\w\W*$", heard.strip()),
+    check(heard is None or not re.search(r"\s[^\W\d_]\W*$", heard.strip()),
           "'where am I' on OK ends with a stray letter: " + repr(heard))
     print(f"--- where am I on OK: {heard!r}")
     # The panel's credits once, however the reader comes to them: as news or with the panel.
@@ -238,7 +255,7 @@ def read_with_a_late_bus(game_env):
     env = dict(game_env, DBUS_SESSION_BUS_ADDRESS=late.stdout.readline().strip())
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
-    check(wait_for_speech(r"A Quorvish.*play Tails", mark, seconds=30) is not None,
+    check(window_read(LANGUAGES[0], mark),
           f"with a late accessibility bus Orca did not read the window: {said()[mark:]!r}")
     # Orca 48.1 may tell a description it kept from the last game's button (see play()).
     standing = r"Human \d+, Velmor \d+, move \d+" if ORCA_MAJOR == 48 else r"Human 0, Velmor 0, move 0"
