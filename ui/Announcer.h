@@ -3,7 +3,6 @@
 // The game's voice for screen readers: the news of each turn, and the standing that a move
 // button's "where am I" reads. Free to change: how each Qt carries them to the reader.
 
-#include <QPointer>
 #include <QWidget>
 
 /// A voice for assistive technology alone: it shows nothing, but a screen reader speaks
