@@ -1,3 +1,6 @@
+// The rules: a new game, a scored turn written into both histories, the end of the game.
+// The order of each function's steps is the game's own, and the tests hold it.
+
 #include "Declarations.h"
 
 #include <cctype>

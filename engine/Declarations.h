@@ -1,5 +1,10 @@
 #pragma once
 
+// The game's state and its rules: one record a game remembers, and the free functions
+// that start a game, score a turn and end it. Fixed by the game's design: the numbering
+// of the players (1 the human, 2 Velmor), a hundred turns, the scoring (Velmor scores when
+// the coins match) and the two letters each turn adds to each history. Standard C++ only.
+
 #include <array>
 #include <cassert>
 #include <cstdint>

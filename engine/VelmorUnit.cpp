@@ -1,3 +1,7 @@
+// Velmor's reading of a history and its choice of side, and the random source. Free to
+// change: how the contexts are searched, as long as AnalyseHistory agrees with the literal
+// search the tests keep beside it.
+
 #include "VelmorUnit.h"
 
 #include <algorithm>

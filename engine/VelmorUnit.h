@@ -1,5 +1,9 @@
 #pragma once
 
+// Velmor: the random source it draws from, what it reads in a history, and the side it
+// plays. The rule that decides the side (the longest context that recurs, the losses after
+// it, the draw on a tie) is the game's design; the random engine behind RandomSource is not.
+
 #include "Declarations.h"
 
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The about panel in the real window, offscreen: how it opens and closes, its figure's
+// frames, its keyboard, and what a screen reader is told of it.
+
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 #include "WindowFixture.h"
@@ -72,8 +75,10 @@ private slots:
     void newGameHidesThePanel_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("F2") << "F2";
         QTest::newRow("menu") << "menu";
+        // clang-format on
     }
 
     void newGameHidesThePanel()
@@ -93,9 +98,11 @@ private slots:
     void okReturnsToTheGameUntouched_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("click") << "click";
         QTest::newRow("Enter") << "Enter";
         QTest::newRow("Space") << "Space";
+        // clang-format on
     }
 
     void okReturnsToTheGameUntouched()
@@ -126,10 +133,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
+        // clang-format off
         QTest::newRow("Space on Tails") << "pile" << "Space";
         QTest::newRow("Space on Heads") << "face" << "Space";
         QTest::newRow("T on Heads") << "face" << "T";
         QTest::newRow("Alt+H on Tails") << "pile" << "Alt+H";
+        // clang-format on
     }
 
     void coveredButtonWithTheKeyboardPlaysNothing()
@@ -150,6 +159,7 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("shownAfter");
+        // clang-format off
         QTest::newRow("T and H") << "T,H" << true;
         QTest::newRow("Alt+T and Alt+H") << "Alt+T,Alt+H" << true;
         QTest::newRow("Tab then T") << "Tab,T" << true;
@@ -157,6 +167,7 @@ private slots:
         QTest::newRow("Tab then Space") << "Tab,Space" << false;
         QTest::newRow("Enter") << "Return" << false;
         QTest::newRow("Escape") << "Esc" << false;
+        // clang-format on
     }
 
     void keysBehindThePanelPlayNothing()
@@ -177,8 +188,10 @@ private slots:
     void enterDoesNothingWhileHidden_data()
     {
         QTest::addColumn<QString>("focus");
+        // clang-format off
         QTest::newRow("focus on Tails") << "pile";
         QTest::newRow("focus in a score box") << "Score2";
+        // clang-format on
     }
 
     void enterDoesNothingWhileHidden()
@@ -195,11 +208,13 @@ private slots:
         QTest::addColumn<QString>("focusBefore");
         QTest::addColumn<QString>("close");
         QTest::addColumn<QString>("focusAfter");
+        // clang-format off
         QTest::newRow("Heads, Escape") << "face" << "Esc" << "face";
         QTest::newRow("Heads, OK") << "face" << "Space" << "face";
         QTest::newRow("Heads, About again") << "face" << "Alt+A" << "face";
         QTest::newRow("Tails, Enter") << "pile" << "Return" << "pile";
         QTest::newRow("score box, Escape") << "Score1" << "Esc" << "pile";
+        // clang-format on
     }
 
     void closingGivesTheKeyboardBack()
@@ -232,6 +247,7 @@ private slots:
         QTest::addColumn<QRect>("place");
         QTest::addColumn<int>("fontHeight");
         QTest::addColumn<bool>("bold");
+        // clang-format off
         QTest::newRow("Label22") << "Label22" << QRect(54, 8, 192, 13) << 11 << true;
         QTest::newRow("Label24") << "Label24" << QRect(54, 30, 105, 16) << 13 << false;
         QTest::newRow("Label25") << "Label25" << QRect(54, 56, 109, 13) << 11 << false;
@@ -239,6 +255,7 @@ private slots:
         QTest::newRow("Image1") << "Image1" << QRect(9, 23, 35, 66) << 11 << false;
         QTest::newRow("Image2") << "Image2" << QRect(9, 23, 35, 66) << 11 << false;
         QTest::newRow("BitBtn1") << "BitBtn1" << QRect(202, 100, 55, 25) << 11 << false;
+        // clang-format on
     }
 
     void contentsStandWhereTheyBelong()

@@ -1,10 +1,12 @@
+// The arena's games against each opponent model: Velmor's share of the turns, and the
+// same games for the same seeds.
+
 #include "Arena.h"
 
 #include <gtest/gtest.h>
 
 namespace quorvish::arena {
 namespace {
-
 
 struct Expectation {
     const char *model;
@@ -29,6 +31,7 @@ TEST_P(ArenaTest, VelmorScoresAsExpected)
     EXPECT_LT(result.margin, 0.05);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Models, ArenaTest,
     testing::Values(
         Expectation{"tails", 20, 0.95, 1.0},
@@ -42,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Models, ArenaTest,
         std::erase(name, '-');
         return name;
     });
+// clang-format on
 
 TEST(Arena, SameSeedSameGames)
 {

@@ -1,3 +1,6 @@
+// The engine's rules and Velmor's reading of a history, case by case, and against the
+// literal search of LiteralSearch.h on every short game and on long random ones.
+
 #include "Declarations.h"
 #include "LiteralSearch.h"
 #include "VelmorUnit.h"
@@ -83,6 +86,7 @@ TEST_P(PlayTurnTest, ScoresAndRecordsEachTurn)
     EXPECT_EQ(state.History[2], c.history2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Turns, PlayTurnTest,
     testing::Values(
         TurnsCase{"TailsMatchedByTails", {{P, P}}, 0, 1, "Pp", "Pp"},
@@ -91,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, PlayTurnTest,
         TurnsCase{"HeadsMatchedByHeads", {{F, F}}, 0, 1, "Ff", "Ff"},
         TurnsCase{"TwoTurns", {{P, F}, {F, F}}, 1, 1, "PfFf", "FpFf"}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(GameState, GameEndsAfterTheHundredthTurn)
 {
@@ -203,6 +208,7 @@ TEST_P(PredictTest, PlaysTheExpectedSideOrBothOnATie)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Histories, PredictTest,
     testing::Values(
         PredictCase{"EmptyForVelmor", 2, "", {0, 0, 0, 0}, std::nullopt},
@@ -219,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Histories, PredictTest,
         PredictCase{"LossBreaksCountTie", 2, "PpPpPfPp", {1, 1, 0, 1}, F},
         PredictCase{"MismatcherAgainstRepeatedHeads", 1, "FfFfFf", {0, 1, 0, 1}, P}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 // Both players' histories after every turn of a game, compared with the literal search.
 void ExpectAgreesWithLiteralSearch(const std::vector<std::pair<CoinSide, CoinSide>> &turns)
@@ -287,6 +294,7 @@ TEST_P(SideForDrawTest, HalfIsTheThreshold)
     EXPECT_EQ(SideForDraw(GetParam().x), GetParam().side);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Draws, SideForDrawTest,
     testing::Values(
         DrawCase{"Zero", 0.0, P},
@@ -295,6 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, SideForDrawTest,
         DrawCase{"JustAboveHalf", std::nextafter(0.5, 1.0), F},
         DrawCase{"JustBelowOne", std::nextafter(1.0, 0.0), F}),
     [](const auto &info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(RandomSource, SameSeedSameDraws)
 {

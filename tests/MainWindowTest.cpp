@@ -1,3 +1,6 @@
+// The window offscreen: its controls' places, texts and faces, every way of playing a
+// turn, the menus and hint line, the end of a game, and what a screen reader is told.
+
 #include "Announcer.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
@@ -117,10 +120,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::addColumn<char>("letter");
+        // clang-format off
         QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << 'P';
         QTest::newRow("left on Heads") << "face" << Qt::LeftButton << 'F';
         QTest::newRow("right on Tails plays Heads") << "pile" << Qt::RightButton << 'F';
         QTest::newRow("right on Heads plays Tails") << "face" << Qt::RightButton << 'P';
+        // clang-format on
     }
 
     void clickPlaysOneTurn()
@@ -145,8 +150,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("raised");
         QTest::addColumn<QString>("kept");
+        // clang-format off
         QTest::newRow("Velmor wins") << "pile" << "Score2" << "Score1";
         QTest::newRow("the human wins") << "face" << "Score1" << "Score2";
+        // clang-format on
     }
 
     void eachSideScoresInItsOwnBox()
@@ -171,6 +178,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("turns");
         QTest::addColumn<char>("letter");
+        // clang-format off
         QTest::newRow("Alt+T") << "pile" << "Alt+T" << 1 << 'P';
         QTest::newRow("Alt+H") << "pile" << "Alt+H" << 1 << 'F';
         QTest::newRow("T") << "face" << "T" << 1 << 'P';
@@ -182,6 +190,7 @@ private slots:
         QTest::newRow("H in a score box") << "Score2" << "H" << 1 << 'F';
         QTest::newRow("Shift+T") << "pile" << "Shift+T" << 0 << ' ';
         QTest::newRow("Ctrl+H") << "pile" << "Ctrl+H" << 0 << ' ';
+        // clang-format on
     }
 
     void keysPlayTheirSide()
@@ -203,9 +212,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::addColumn<QString>("history");
+        // clang-format off
         QTest::newRow("right on Tails") << "pile" << Qt::RightButton << "FF";
         QTest::newRow("right on Heads") << "face" << Qt::RightButton << "PP";
         QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << "PP";
+        // clang-format on
     }
 
     void doublePressPlaysTwice()
@@ -228,9 +239,11 @@ private slots:
     {
         QTest::addColumn<int>("turns");
         QTest::addColumn<QString>("focus");
+        // clang-format off
         QTest::newRow("after the last turn") << 100 << "pile";
         QTest::newRow("mid-game, from a score box") << 3 << "Score1";
         QTest::newRow("mid-game, on Heads") << 3 << "face";
+        // clang-format on
     }
 
     void spacePlaysAtOnceAfterANewGame()
@@ -351,10 +364,12 @@ private slots:
     void everyQuickKeyPressPlaysATurn_data()
     {
         QTest::addColumn<QString>("key");
+        // clang-format off
         QTest::newRow("Alt+T") << "Alt+T";
         QTest::newRow("Alt+H") << "Alt+H";
         QTest::newRow("T") << "T";
         QTest::newRow("Space") << "Space";
+        // clang-format on
     }
 
     void everyQuickKeyPressPlaysATurn()
@@ -391,8 +406,10 @@ private slots:
     void newGameStartsAfresh_data()
     {
         QTest::addColumn<int>("turns");
+        // clang-format off
         QTest::newRow("mid-game") << 7;
         QTest::newRow("after the last turn") << 100;
+        // clang-format on
     }
 
     void newGameStartsAfresh()
@@ -410,8 +427,10 @@ private slots:
     {
         QTest::addColumn<int>("turns");
         QTest::addColumn<bool>("enabled");
+        // clang-format off
         QTest::newRow("mid-game") << 5 << true;
         QTest::newRow("after the last turn") << 100 << false;
+        // clang-format on
     }
 
     void humanStrategyKeepsTheButtonsAsTheyWere()
@@ -453,9 +472,11 @@ private slots:
     void quitClosesTheWindow_data()
     {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("Game, Quit") << "menu";
         QTest::newRow("Ctrl+Q") << "Ctrl+Q";
         QTest::newRow("Ctrl+Q behind the about panel") << "about, Ctrl+Q";
+        // clang-format on
     }
 
     void quitClosesTheWindow()
@@ -480,9 +501,11 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<char>("letter");
+        // clang-format off
         QTest::newRow("Score1, T") << "Score1" << "T" << 'P';
         QTest::newRow("Score2, H") << "Score2" << "H" << 'F';
         QTest::newRow("Score1, Space") << "Score1" << "Space" << 'P';
+        // clang-format on
     }
 
     void clickOnAScoreBoxKeepsTheKeys()
@@ -503,6 +526,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("expected");
         QTest::addColumn<bool>("moved");
+        // clang-format off
         QTest::newRow("centred on one screen") << QRect(0, 0, 1024, 768) << QSize(274, 185) << QPoint(375, 291) << true;
         QTest::newRow("centred on a second screen") << QRect(1920, 0, 1280, 1024) << QSize(274, 185)
                                                     << QPoint(2423, 419) << true;
@@ -513,6 +537,7 @@ private slots:
         QTest::newRow("taller only") << QRect(0, 0, 1024, 300) << QSize(274, 555) << QPoint(375, 0) << true;
         QTest::newRow("no free area") << QRect() << QSize(274, 185) << QPoint() << false;
         QTest::newRow("a free area of 0 x 0") << QRect(0, 0, 0, 0) << QSize(274, 185) << QPoint() << false;
+        // clang-format on
     }
 
     void windowIsPlacedOnScreen()
@@ -531,6 +556,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
+        // clang-format off
         QTest::newRow("Tails") << "pile" << "play Tails";
         QTest::newRow("Heads") << "face" << "play Heads";
         QTest::newRow("human score") << "Score1" << "human player";
@@ -539,6 +565,7 @@ private slots:
         QTest::newRow("human row") << "Bevel3" << "";
         QTest::newRow("Velmor row") << "Bevel4" << "";
         QTest::newRow("counter") << "Label4" << "";
+        // clang-format on
     }
 
     void hintLineShowsTheHintUnderTheMouse()
@@ -711,6 +738,7 @@ private slots:
         QTest::addColumn<int>("fontHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("hint");
+        // clang-format off
         QTest::newRow("Bevel1") << "Bevel1" << QRect(0, 4, 274, 5) << "" << 11 << false << "";
         QTest::newRow("Bevel3") << "Bevel3" << QRect(6, 17, 179, 39) << "" << 11 << false << "";
         QTest::newRow("Bevel4") << "Bevel4" << QRect(6, 60, 179, 39) << "" << 11 << false << "";
@@ -724,6 +752,7 @@ private slots:
         QTest::newRow("pile") << "pile" << QRect(200, 20, 61, 55) << "&Tails" << 11 << false << "play Tails";
         QTest::newRow("face") << "face" << QRect(200, 78, 61, 55) << "&Heads" << 11 << false << "play Heads";
         QTest::newRow("panel_a_propos") << "panel_a_propos" << QRect(0, 6, 272, 135) << "" << 11 << false << "";
+        // clang-format on
     }
 
     void controlsStandWhereTheyBelong()
@@ -891,11 +920,13 @@ private slots:
         QTest::addColumn<QColor>("a");
         QTest::addColumn<QColor>("b");
         QTest::addColumn<double>("ratio");
+        // clang-format off
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
         QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
         QTest::newRow("one colour") << QColor(0x35, 0x3B, 0x48) << QColor(0x35, 0x3B, 0x48) << 1.0;
         QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
         QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        // clang-format on
     }
 
     void contrastRatioIsTheGuidelines()
@@ -910,10 +941,12 @@ private slots:
     {
         QTest::addColumn<QColor>("ground");
         QTest::addColumn<QColor>("text");
+        // clang-format off
         QTest::newRow("near black, light text") << QColor(0x2A, 0x2A, 0x2A) << QColor(0xE0, 0xE0, 0xE0);
         QTest::newRow("dark blue-gray") << QColor(0x35, 0x3B, 0x48) << QColor(0xFF, 0xFF, 0xFF);
         QTest::newRow("dark, dim text") << QColor(0x30, 0x30, 0x30) << QColor(0x70, 0x70, 0x70);
         QTest::newRow("mid gray") << QColor(0x60, 0x60, 0x60) << QColor(0xFF, 0xFF, 0xFF);
+        // clang-format on
     }
 
     void lineDrawingReadsUnderADarkScheme()

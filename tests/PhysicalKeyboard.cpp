@@ -1,3 +1,5 @@
+// Key presses by their physical codes through XTEST, under any keyboard layout.
+
 #include "PhysicalKeyboard.h"
 
 #include <X11/XKBlib.h>

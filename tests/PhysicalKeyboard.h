@@ -20,7 +20,11 @@ public:
     int activeGroup() const;
 
     /// A modifier held down through a tap.
-    enum class Held { Nothing, Shift, Alt };
+    enum class Held {
+        Nothing,
+        Shift,
+        Alt
+    };
 
     /// Presses and releases the key that carries `keysymName` ("t", "space", "Cyrillic_er")
     /// in any of the layouts, with a modifier held if asked.

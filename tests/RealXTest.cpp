@@ -1,3 +1,6 @@
+// The game on a real X server: keys by their codes under several layouts, held keys with
+// every core busy, and bursts of clicks, each counted once.
+
 #include "PhysicalKeyboard.h"
 #include "Startup.h"
 #include "WindowFixture.h"
@@ -140,6 +143,7 @@ private slots:
         const int none = int(PhysicalKeyboard::Held::Nothing);
         const int shift = int(PhysicalKeyboard::Held::Shift);
         const int alt = int(PhysicalKeyboard::Held::Alt);
+        // clang-format off
         QTest::newRow("T, Latin layout") << "C" << "us" << 0 << "" << "t" << none << "P";
         QTest::newRow("T, Russian active") << "C" << "us,ru" << 1 << "" << "t" << none << "P";
         QTest::newRow("H, Russian active") << "C" << "us,ru" << 1 << "" << "h" << none << "F";
@@ -159,6 +163,7 @@ private slots:
         QTest::newRow("German Z, German layout") << "de" << "de" << 0 << "" << "z" << none << "P";
         QTest::newRow("Russian Р, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_er" << none << "P";
         QTest::newRow("Russian Alt+О, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_o" << alt << "F";
+        // clang-format on
     }
 
     void physicalKeysPlayUnderEveryLayout()
@@ -197,10 +202,12 @@ private slots:
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<QChar>("side");
         // The X server reports every second press of these bursts as a double click.
+        // clang-format off
         QTest::newRow("right on Tails, 100 ms") << "pile" << 3 << 20 << 100 << QChar('F');
         QTest::newRow("right on Heads, 60 ms") << "face" << 3 << 15 << 60 << QChar('P');
         QTest::newRow("left on Tails, 60 ms") << "pile" << 1 << 15 << 60 << QChar('P');
         QTest::newRow("left on Heads, 100 ms") << "face" << 1 << 20 << 100 << QChar('F');
+        // clang-format on
     }
 
     void everyClickOfABurstIsAMove()
@@ -229,6 +236,7 @@ private slots:
         QTest::addColumn<QString>("sides");
         const int none = int(PhysicalKeyboard::Held::Nothing);
         const int alt = int(PhysicalKeyboard::Held::Alt);
+        // clang-format off
         QTest::newRow("T") << "us" << 0 << "t" << none << 0 << "P";
         QTest::newRow("H") << "us" << 0 << "h" << none << 0 << "F";
         QTest::newRow("Alt+T") << "us" << 0 << "t" << alt << 0 << "P";
@@ -238,6 +246,7 @@ private slots:
         QTest::newRow("Alt+H, loaded") << "us" << 0 << "h" << alt << 2 << "F";
         QTest::newRow("Space, loaded") << "us" << 0 << "space" << none << 2 << "P";
         QTest::newRow("T, Russian active, loaded") << "us,ru" << 1 << "t" << none << 2 << "P";
+        // clang-format on
     }
 
     void aHeldKeyPlaysOneTurn()
@@ -253,8 +262,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // Quick repeats, as players set them: after 200 ms, 40 a second.
-        QCOMPARE(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
-                                                             QStringLiteral("200"), QStringLiteral("40")}),
+        QCOMPARE(QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"), QStringLiteral("40")}),
                  0);
         std::vector<std::unique_ptr<QProcess>> loads;
         for (int loop = 0; loop < busyLoops; ++loop) {
@@ -321,8 +329,10 @@ private slots:
         QTest::addColumn<QString>("focusBefore");
         QTest::addColumn<QString>("focusAfter");
         QTest::addColumn<QString>("sides");
+        // clang-format off
         QTest::newRow("from Heads") << "face" << "face" << "F";
         QTest::newRow("from a score box") << "Score2" << "pile" << "P";
+        // clang-format on
     }
 
     void escapeClosesTheAboutPanel()

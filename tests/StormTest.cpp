@@ -1,3 +1,5 @@
+// The storm: random actions on the window, checked after each one.
+
 #include "WindowFixture.h"
 
 #include <QMenuBar>
@@ -11,10 +13,12 @@ class StormTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
+    // clang-format off
     enum Action {
         LeftClickTails, LeftClickHeads, RightClickTails, RightClickHeads,
         AltT, AltH, BareT, BareH, Space, F2, About, AboutByKey, ClickOk, Tick, ActionCount
     };
+    // clang-format on
 
     // A click where the control is on screen, as a pointer would land: over the about
     // panel it hits the panel, over a hidden OK it hits what lies under it.

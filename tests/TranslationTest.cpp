@@ -1,3 +1,5 @@
+// The window in every language the game speaks, offscreen.
+
 #include "Announcer.h"
 #include "QuorvishConfig.h"
 #include "Startup.h"
@@ -94,10 +96,12 @@ private slots:
     void englishKeepsTheWindowsOwnTexts_data()
     {
         QTest::addColumn<QStringList>("desktopLanguages");
+        // clang-format off
         QTest::newRow("C") << QStringList{QStringLiteral("C")};
         QTest::newRow("American English") << QStringList{QStringLiteral("en-US"), QStringLiteral("en")};
         QTest::newRow("English before French") << QStringList{QStringLiteral("en-GB"), QStringLiteral("fr")};
         QTest::newRow("a language the game does not speak") << QStringList{QStringLiteral("eo")};
+        // clang-format on
     }
 
     void englishKeepsTheWindowsOwnTexts()

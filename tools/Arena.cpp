@@ -1,3 +1,5 @@
+// The opponent models and the games of the arena, seeded so that a report repeats.
+
 #include "Arena.h"
 
 #include <cmath>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The arena: models of how people and programs play the human's side, and the games that
+// measure Velmor against them. Used by velmor-arena and its tests, never by the game.
+
 #include "Declarations.h"
 #include "VelmorUnit.h"
 

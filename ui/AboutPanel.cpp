@@ -1,3 +1,6 @@
+// The about panel: laid out on first show, where every place, text and font height is the
+// game's design; the keyboard kept on OK while it shows, and how a screen reader meets it.
+
 #include "AboutPanel.h"
 
 #include "Accessible.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The about panel that covers the game area: its texts, the two frames of its figure and
+// its OK button, under their names in the game's design (`panel_a_propos`, `BitBtn1`).
+
 #include <QFrame>
 #include <QPointer>
 

@@ -1,3 +1,7 @@
+// What the window tells assistive technology beyond Qt: a greeting for a screen reader that
+// comes late, and the desktop's accessibility switch followed where Qt does not follow it.
+// Free to change with the Qt versions the game supports.
+
 #include "Accessible.h"
 
 #include <QApplication>

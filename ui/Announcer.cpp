@@ -1,3 +1,6 @@
+// How each Qt carries the announcer's news and the move buttons' standing to a screen
+// reader; the texts themselves are the window's.
+
 #include "Announcer.h"
 
 #include "Accessible.h"

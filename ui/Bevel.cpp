@@ -1,3 +1,5 @@
+// Draws a bevel in the style's own shading, at the window's scale, in any colour scheme.
+
 #include "Bevel.h"
 
 #include "Controls.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The bevels of the game area (`Bevel1`, `Bevel3`, `Bevel4`): lines drawn in the
+// palette's light and shadow, placed by the window.
+
 #include <QWidget>
 
 /// A decorative frame: a lowered line along the top edge, or a raised box.

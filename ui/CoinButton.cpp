@@ -1,3 +1,7 @@
+// What makes a move button more than a push button: its letter alone plays, a held key plays
+// once, the right button plays the other side, and nothing plays while the about panel
+// covers it. Free to change: how the keys are read under each platform.
+
 #include "CoinButton.h"
 
 #include "Accessible.h"

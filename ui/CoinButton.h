@@ -1,5 +1,8 @@
 #pragma once
 
+// The move buttons (`pile`, `face`): a push button that plays once per press of its key,
+// its letter or either mouse button, never from a held key's repeats.
+
 #include <QPointer>
 #include <QPushButton>
 

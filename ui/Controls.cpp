@@ -1,3 +1,6 @@
+// The window's font, chosen once for every control: the face the window was laid out in, its
+// metric twin, or a stand-in, whichever is installed.
+
 #include "Controls.h"
 
 #include <QFontDatabase>

@@ -1,3 +1,5 @@
+// A menu bar whose titles all stay on it at its fixed height, in any face.
+
 #include "MenuBar.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The menu bar (`MainMenu1`) at the fixed height the window's layout gives it.
+
 #include <QMenuBar>
 
 /// A menu bar of a fixed height that keeps every title on it, whatever the face. QMenuBar

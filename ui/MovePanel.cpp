@@ -1,3 +1,5 @@
+// The move panel: a raised frame, a group of controls to assistive technology.
+
 #include "MovePanel.h"
 
 #include "Accessible.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The raised panel (`Panel_choix_humain`) around the move buttons.
+
 #include <QFrame>
 
 /// The raised panel that holds the two move buttons; screen readers know it as a group of

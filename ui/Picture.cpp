@@ -1,3 +1,5 @@
+// Redraws the picture when the screen's scale or the palette changes, and only then.
+
 #include "Picture.h"
 
 #include "Pictures.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A picture control (`Image3`) that stays sharp at any scale: it draws itself anew for
+// its screen's pixel ratio and its palette's ink.
+
 #include <QLabel>
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Paints the coin, the line drawing and the figure with QPainter at any pixel ratio.
+
 #include "Pictures.h"
 
 #include <QApplication>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Every picture the game shows, drawn in code: the coin, the line drawing, the about
+// panel's figure, and the colours they are drawn in. Their shapes and sizes are the
+// game's design; how they are painted is free to change.
+
 #include <QIcon>
 #include <QPainterPath>
 #include <QPixmap>

@@ -1,3 +1,5 @@
+// A score box: read only, and told to assistive technology as a text it reads but cannot edit.
+
 #include "ScoreBox.h"
 
 #include "Accessible.h"

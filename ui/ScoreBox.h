@@ -1,5 +1,8 @@
 #pragma once
 
+// The score boxes (`Score1`, `Score2`): read-only line edits, as the game's design has
+// them, told to assistive technology as text that cannot be edited.
+
 #include <QLineEdit>
 
 /// A score shown in a box the player reads but never types into; it tells assistive

@@ -1,3 +1,7 @@
+// Start-up: the translations for the desktop's languages, and the window centred on the
+// screen under the pointer and kept whole as monitors come and go. The centring is the
+// game's design; how each desktop is asked for it is free to change.
+
 #include "Startup.h"
 
 #include "Controls.h"

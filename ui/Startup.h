@@ -1,5 +1,8 @@
 #pragma once
 
+// What the program does before and as its window first shows: the application's name,
+// icon, font and language, and where the window stands on the screen.
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>

@@ -1,3 +1,6 @@
+// The X11 side of placing the window: the frame the window manager says it will draw, and
+// the centre gravity asked of a manager that says nothing.
+
 #include "X11.h"
 
 #include "Startup.h"
