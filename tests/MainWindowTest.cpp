@@ -41,28 +41,6 @@ public:
     }
 };
 
-// A bevel as Qt's shaded lines draw it: a sunken line along the top, or a raised box.
-class ShadedLines : public QWidget {
-public:
-    explicit ShadedLines(bool line)
-        : line_(line)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (line_)
-            qDrawShadeLine(&painter, 0, 1, width(), 1, palette(), true, 1, 0);
-        else
-            qDrawShadeRect(&painter, rect(), palette(), false, 1, 0);
-    }
-
-private:
-    bool line_;
-};
-
 class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
@@ -687,36 +665,6 @@ private slots:
         const int x = image.width() / 2;
         QCOMPARE(image.pixelColor(x, 0).rgb(), colours.color(QPalette::Dark).rgb());
         QCOMPARE(image.pixelColor(x, 1).rgb(), colours.color(QPalette::Light).rgb());
-    }
-
-    void bevelsLookAsShadedLines_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 1.5, 2.0}) {
-            QTest::addRow("top line, %gx", ratio) << "Bevel1" << ratio;
-            QTest::addRow("raised box, %gx", ratio) << "Bevel3" << ratio;
-        }
-    }
-
-    // The bevels fill their lines directly where that is pixel for pixel; every pixel must
-    // still be the one Qt's shaded lines give, at any scale.
-    void bevelsLookAsShadedLines()
-    {
-        QFETCH(QString, name);
-        QFETCH(qreal, ratio);
-        QWidget *bevel = get<QWidget>(qPrintable(name));
-        ShadedLines twin(name == QLatin1String("Bevel1"));
-        twin.setPalette(bevel->palette());
-        twin.resize(bevel->size());
-        const auto shot = [ratio](QWidget *from) {
-            QImage image(from->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::red);
-            from->render(&image, QPoint(), QRegion(), {});
-            return image;
-        };
-        QCOMPARE(shot(bevel), shot(&twin));
     }
 
     void tabMovesBetweenTheMoveButtons()

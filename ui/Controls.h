@@ -6,9 +6,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QString>
-#include <QTransform>
-
-#include <cmath>
 
 /// The window's font: the small sans serif its captions were laid out in.
 QFont windowFont();
@@ -56,12 +53,4 @@ inline void setHint(QWidget *widget, const QString &hint)
 {
     widget->setStatusTip(hint);
     widget->setAccessibleName(hint);
-}
-
-/// Whether `transform` only shifts, and by whole pixels: a picture or a filled line painted
-/// through it lands on exactly the pixels it covers.
-inline bool shiftsByWholePixels(const QTransform &transform)
-{
-    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::trunc(transform.dx())
-        && transform.dy() == std::trunc(transform.dy());
 }
