@@ -202,6 +202,8 @@ void TAboutPanel::hideEvent(QHideEvent *event)
     emit closed();
 }
 
+// Escape and Enter close the panel wherever its keyboard is, as a dialog's do. The move
+// buttons it covers play nothing meanwhile: they refuse themselves (TCoinButton).
 void TAboutPanel::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -211,10 +213,9 @@ void TAboutPanel::keyPressEvent(QKeyEvent *event)
         BitBtn1->click();
         break;
     default:
+        QFrame::keyPressEvent(event);
         break;
     }
-    // No key goes on to the window behind, where letters would play moves the player cannot see.
-    event->accept();
 }
 
 bool TAboutPanel::focusNextPrevChild(bool)

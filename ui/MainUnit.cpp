@@ -94,7 +94,6 @@ void TMainForm::createMenus()
     auto *MainMenu1 = new TMenuBar(kMenuBarHeight, this);
     setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
 
     auto addMenu = [&](const char *name, const QString &caption, const QString &hint) {
         QMenu *menu = MainMenu1->addMenu(caption);

@@ -89,8 +89,8 @@ int main(int, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     qInstallMessageHandler(openingDisplayMessage);
-    // The menu bar is the window's own: no desktop's global menu is asked for, on the
-    // session bus, at every start.
+    // The menu bar is the window's own, decided here for every menu bar: before the
+    // application is made, or Qt asks the session bus for a desktop's global menu.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     TReaderSwitch::prepare();
     QApplication app(qtArgc, qtArgv);
