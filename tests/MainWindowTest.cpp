@@ -762,12 +762,13 @@ private slots:
 
     void counterStaysReadableAtOneHundred()
     {
-        clickTails(100);
         auto *counter = get<QLabel>("Label4");
+        const QPoint place = counter->pos();
+        clickTails(100);
         QCOMPARE(counter->text(), QStringLiteral("Move : 100"));
         QVERIFY(counter->fontMetrics().horizontalAdvance(counter->text()) <= counter->width());
         // It grows to the right only, and stays clear of the move buttons.
-        QCOMPARE(counter->pos(), QPoint(106, 109));
+        QCOMPARE(counter->pos(), place);
         QVERIFY(counter->geometry().right() < get<QWidget>("Panel_choix_humain")->x());
     }
 
