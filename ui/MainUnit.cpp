@@ -8,6 +8,7 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "MaximiseRefusal.h"
 #include "MenuBar.h"
 #include "MovePanel.h"
 #include "Picture.h"
@@ -26,7 +27,6 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include <utility>
 
@@ -58,6 +58,7 @@ TMainForm::TMainForm(QWidget *parent)
     // Task bars name the program by its icon text, the application's title.
     setWindowIconText(QStringLiteral(QUORVISH_TITLE));
     setFont(windowFont());
+    new TMaximiseRefusal(this);
 
     createMenus();
     createGameArea();
@@ -474,24 +475,6 @@ void TMainForm::homeKeyboard()
 
 bool TMainForm::event(QEvent *event)
 {
-    // The window has one size and no maximise box, yet a desktop may offer to maximise it
-    // all the same: Qt's own title bar on Wayland draws the box, a key or a tool asks for
-    // it. Undone at once, before the desktop has moved the window.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        // A compositor that has already sent the maximised state (weston, with Qt 6.8)
-        // takes no undoing until the window has drawn itself in that state: it is told
-        // again once that frame is out.
-        unmaximiseAfterFrame_ = true;
-        return true;
-    }
-    if (event->type() == QEvent::UpdateRequest && unmaximiseAfterFrame_) {
-        unmaximiseAfterFrame_ = false;
-        const bool handled = QMainWindow::event(event);
-        if (QWindow *handle = windowHandle())
-            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
-        return handled;
-    }
     if (event->type() == QEvent::StatusTip) {
         DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;

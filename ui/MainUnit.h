@@ -90,6 +90,5 @@ private:
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
     QMetaObject::Connection focusWatch_;
-    bool unmaximiseAfterFrame_ = false;
     TLateReaderGreeting lateReaderGreeting_{this};
 };
