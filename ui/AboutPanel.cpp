@@ -202,8 +202,6 @@ void TAboutPanel::hideEvent(QHideEvent *event)
     emit closed();
 }
 
-// Escape and Enter close the panel wherever its keyboard is, as a dialog's do. The move
-// buttons it covers play nothing meanwhile: they refuse themselves (TCoinButton).
 void TAboutPanel::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -213,9 +211,12 @@ void TAboutPanel::keyPressEvent(QKeyEvent *event)
         BitBtn1->click();
         break;
     default:
-        QFrame::keyPressEvent(event);
         break;
     }
+    // No key goes on to the window behind, where letters would play moves the player cannot
+    // see; with keys passed on, Orca 48 now and then stayed on the menu bar's About rather
+    // than OK. The move buttons also refuse every key while covered.
+    event->accept();
 }
 
 bool TAboutPanel::focusNextPrevChild(bool)
