@@ -25,5 +25,6 @@ void installTranslations(const QStringList &languages);
 /// area so that its title and menus are on screen; nothing when the area is empty.
 std::optional<QPoint> centredPlace(const QRect &area, const QSize &size);
 
-/// Shows the window in the middle of the free area of the screen under the pointer.
+/// Shows the window in the middle of the free area of the screen under the pointer, its
+/// frame included; on X11 from the event loop, once the window manager has told the frame.
 void showCentred(QWidget &window);

@@ -1,8 +1,14 @@
 #pragma once
 
-// What the game asks of an X11 display, beyond what Qt asks.
+// What the game asks of an X11 display beyond what Qt asks: the keyboard's display, and
+// what the window manager says of the frame it puts around the window. Where the window
+// stands is decided in Startup.cpp.
 
-class QScreen;
+#include <QMargins>
+
+#include <functional>
+#include <optional>
+
 class QWidget;
 // Xlib's Display by its own name: Xlib's header, whose macros would clash with Qt's names,
 // stays out of this one.
@@ -14,10 +20,12 @@ struct _XDisplay;
 _XDisplay *x11Display();
 // NOLINTEND(bugprone-reserved-identifier)
 
-/// On X11, shows `window`, already placed at the middle of the free area of `screen`
-/// (`centredPlace`), with the middle of its frame, title bar included, there instead, its
-/// top-left corner kept inside the area. Where the window manager says what frame it will
-/// put around the window, the window is placed within it; elsewhere the manager is asked to
-/// centre the frame on the window as it maps it. False, the window not shown, when the
-/// display is not X11.
-bool showCentredOnX11(QWidget &window, const QScreen &screen);
+/// Asks the window manager what frame it will put around `window`, not yet shown, and calls
+/// `answered` from the event loop with it, in the screen's pixels: nothing when the manager
+/// does not answer such a question, or has not answered within a fifth of a second. The
+/// event loop goes on meanwhile. False, and `answered` never called, off X11.
+bool askFrameOnX11(QWidget &window, std::function<void(std::optional<QMargins>)> answered);
+
+/// Shows `window` asking the window manager to centre its frame on the window's middle as it
+/// maps it (ICCCM's centre gravity), for a manager that told no frame beforehand.
+void showWithCentreGravityOnX11(QWidget &window);
