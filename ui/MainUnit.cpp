@@ -313,7 +313,7 @@ void TMainForm::faceClick()
 
 void TMainForm::HumanMoved()
 {
-    if (quorvish::IsGameOver(state_) || !VELMOR2->isChecked())
+    if (!VELMOR2->isChecked())
         return;
     const int humanBefore = state_.Score[1];
     quorvish::PlayVelmorTurn(state_, random_);
@@ -328,6 +328,12 @@ void TMainForm::HumanMoved()
         announcer->announce(scored + QLatin1Char(' ') + standing() + QLatin1Char('.'));
         return;
     }
+    // The game is over: the disabled move buttons take no move until F2. The button with
+    // the keyboard goes last, so that the keyboard does not hop to the other, about to be
+    // disabled, and a screen reader announce it greyed.
+    TCoinButton *last = face->hasFocus() ? face : pile;
+    (last == pile ? face : pile)->setEnabled(false);
+    last->setEnabled(false);
     const int human = state_.Score[1];
     const int velmor = state_.Score[2];
     //: Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores
@@ -350,13 +356,6 @@ void TMainForm::UpdateDisplay()
             box->setText(text);
     }
     describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
-    if (quorvish::IsGameOver(state_)) {
-        // The button with the keyboard goes last, so that the keyboard does not hop to the
-        // other, about to be disabled, and a screen reader announce it greyed.
-        TCoinButton *last = face->hasFocus() ? face : pile;
-        (last == pile ? face : pile)->setEnabled(false);
-        last->setEnabled(false);
-    }
 }
 
 // A screen reader's "where am I" on a move button reads the standing. Each change reaches
