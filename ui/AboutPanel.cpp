@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -188,6 +189,17 @@ void TAboutPanel::showEvent(QShowEvent *event)
     if (!isAncestorOf(focus))
         focusBefore_ = focus;
     BitBtn1->setFocus();
+    // Opened from the menu bar, the panel follows Qt telling a screen reader that the About
+    // title has the keyboard, an instant before OK takes it, and Orca 48 drops the second of
+    // two such news from one program that come within a tenth of a second: a blind player
+    // then heard "About" and never the credits. Once the title's highlight has gone, 100 ms
+    // on, OK's news is told again; a reader already on OK says nothing of it.
+    QTimer::singleShot(150, BitBtn1, [button = BitBtn1] {
+        if (button->hasFocus() && QAccessible::isActive()) {
+            QAccessibleEvent focus(button, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 }
 
 void TAboutPanel::hideEvent(QHideEvent *event)
