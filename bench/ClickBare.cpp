@@ -1,6 +1,8 @@
 // The floor for a click on the X server: a bare Qt window of the game's size whose one push
 // button, where the game's Tails button stands, rewrites a label on every click.
 
+#include "Layout.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,11 +12,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("A bare button"));
-    window.setFixedSize(274, 185);
+    window.setFixedSize(layout::kWindow);
     auto *button = new QPushButton(QStringLiteral("&Tails"), &window);
-    button->setGeometry(200, 39, 61, 55);
+    button->setGeometry(layout::inWindow(layout::kPile.translated(layout::kPanelChoixHumain.topLeft())));
+    // The counter with the room it may grow into, up to the move buttons' panel.
     auto *label = new QLabel(QStringLiteral("Move : 0"), &window);
-    label->setGeometry(106, 128, 88, 20);
+    QRect counter = layout::inWindow(layout::kLabel4);
+    counter.setRight(layout::kPanelChoixHumain.left() - 1);
+    label->setGeometry(counter);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, label, [&] { label->setText(QStringLiteral("Move : %1").arg(++clicks)); });
     window.show();

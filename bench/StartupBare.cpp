@@ -2,6 +2,7 @@
 // a status bar and two push buttons, reporting its first frame the same way.
 
 #include "FirstFrame.h"
+#include "Layout.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,11 +19,12 @@ int main(int, char *argv[])
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&New game"));
     window.menuBar()->addAction(QStringLiteral("&About"));
     auto *area = new QWidget(&window);
-    (new QPushButton(QStringLiteral("&Tails"), area))->setGeometry(200, 20, 61, 55);
-    (new QPushButton(QStringLiteral("&Heads"), area))->setGeometry(200, 78, 61, 55);
+    const QPoint panel = layout::kPanelChoixHumain.topLeft();
+    (new QPushButton(QStringLiteral("&Tails"), area))->setGeometry(layout::kPile.translated(panel));
+    (new QPushButton(QStringLiteral("&Heads"), area))->setGeometry(layout::kFace.translated(panel));
     window.setCentralWidget(area);
     window.statusBar()->showMessage(QString());
-    window.setFixedSize(274, 185);
+    window.setFixedSize(layout::kWindow);
     FirstFrame frame(window);
     window.show();
     return app.exec();

@@ -49,7 +49,7 @@ if grep -q "AppMenu" "$bus"; then
 fi
 read -r _ _ width height < <(inside)
 size=${width}x$height
-[ "$size" = "274x185" ] || fail "window is $size, not 274x185"
+[ "$size" = "$QUORVISH_WINDOW_SIZE" ] || fail "window is $size, not $QUORVISH_WINDOW_SIZE"
 
 xdotool windowfocus --sync "$window"
 plays_a_turn alt t || fail "Alt+T did not play a turn"

@@ -6,6 +6,8 @@
 
 harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The window's fixed size at 1x, as the build sets it (CTest gives it to every test).
+IFS=x read -r window_width window_height <<<"${QUORVISH_WINDOW_SIZE:?set it to the window size, WIDTHxHEIGHT, as CTest does}"
 
 # wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
 # returns 1 if it has not within SECONDS of the clock, however long each try takes.

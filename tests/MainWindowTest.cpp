@@ -2,6 +2,7 @@
 // turn, the menus and hint line, the end of a game, and what a screen reader is told.
 
 #include "Announcer.h"
+#include "Layout.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
 #include "ScoreBox.h"
@@ -808,9 +809,10 @@ private slots:
 
     void windowIsAFixedSmallFrame()
     {
-        QCOMPARE(window->size(), QSize(274, 19 + 147 + 19));
+        QCOMPARE(window->size(), layout::kWindow);
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->centralWidget()->geometry(), QRect(0, 19, 274, 147));
+        QCOMPARE(window->centralWidget()->geometry(), layout::inWindow(QRect(QPoint(0, 0), layout::kGameArea)));
+        QCOMPARE(window->menuBar()->height(), layout::kMenuBarHeight);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));

@@ -120,17 +120,17 @@ start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
     for panel in closed open; do
         [ $panel = closed ] || press alt a
         xdotool windowmove "$window" 2200 300
-        wait_until 20 at_size 548 370 \
+        wait_until 20 at_size $((2 * window_width)) $((2 * window_height)) \
             || fail "moved onto the 2x monitor with the about panel $panel, the window is $(inside) with hints $(xprop -id "$window" WM_NORMAL_HINTS | tr -s '\n\t' ' ')"
         [ $panel = closed ] || press escape
         plays_a_turn t || fail "on the 2x monitor, with the about panel $panel before, a turn did not play"
         [ $panel = closed ] || press alt a
         xdotool windowmove "$window" 300 300
-        wait_until 20 at_size 274 185 || fail "moved back onto the 1x monitor with the about panel $panel, the window is $(inside)"
+        wait_until 20 at_size $window_width $window_height || fail "moved back onto the 1x monitor with the about panel $panel, the window is $(inside)"
         [ $panel = closed ] || press escape
         plays_a_turn t || fail "back on the 1x monitor, with the about panel $panel before, a turn did not play"
     done
-    [ $status -ne 0 ] || echo "ok: dragged between the 1x and 2x monitors, whole at 548 x 370 and 274 x 185, and playing"
+    [ $status -ne 0 ] || echo "ok: dragged between the 1x and 2x monitors, whole at $((2 * window_width)) x $((2 * window_height)) and $window_width x $window_height, and playing"
     status=$((status | failed_before))
     stop
 }
@@ -138,11 +138,11 @@ start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
 # Opened on the 2x monitor, the window is centred there with its frame too.
 xdotool mousemove 2500 500
 start QT_SCREEN_SCALE_FACTORS='left=1;right=2' && {
-    _centred_at_2x() { centred_on 2560 512 && at_size 548 370; }
+    _centred_at_2x() { centred_on 2560 512 && at_size $((2 * window_width)) $((2 * window_height)); }
     if wait_until 10 _centred_at_2x; then
-        echo "ok: opened on the 2x monitor, 548 x 370 with its frame centred ($(frame))"
+        echo "ok: opened on the 2x monitor, $((2 * window_width)) x $((2 * window_height)) with its frame centred ($(frame))"
     else
-        fail "opened on the 2x monitor, the window is $(inside), its frame at $(frame), not 548 x 370 centred on 2560,512"
+        fail "opened on the 2x monitor, the window is $(inside), its frame at $(frame), not $((2 * window_width)) x $((2 * window_height)) centred on 2560,512"
     fi
     stop
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game natively on Wayland, under weston. With the headless backend, started as
 # a Wayland session starts it (no X server, no platform named), it must map with the
-# desktop id as its app id and its fixed 274 x 185 size. Weston's headless backend has no
+# desktop id as its app id and its fixed size. Weston's headless backend has no
 # seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
 # QT_QPA_PLATFORM=wayland: a key plays a turn, held it plays one, and Ctrl+Q ends it with
 # status 0.
@@ -60,8 +60,8 @@ await() {
 check_window() {
     local name=$1
     await "$name" "xdg_toplevel[@#][0-9]+\.set_app_id\(\"$id\"\)"
-    await "$name" "xdg_toplevel[@#][0-9]+\.set_min_size\(274, 185\)"
-    await "$name" "xdg_toplevel[@#][0-9]+\.set_max_size\(274, 185\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_min_size\($window_width, $window_height\)"
+    await "$name" "xdg_toplevel[@#][0-9]+\.set_max_size\($window_width, $window_height\)"
     await "$name" "xdg_toplevel[@#][0-9]+\.set_title\(\"A Quorvish\"\)"
     # Mapped: the configure acknowledged, then a picture attached to the surface.
     await "$name" "xdg_surface[@#][0-9]+\.ack_configure"
@@ -71,7 +71,7 @@ check_window() {
 start headless XDG_SESSION_TYPE=wayland --backend=headless-backend.so
 check_window headless
 kill "$game_pid"
-echo "ok: headless, as a Wayland session starts it: app id $id, 274 x 185, mapped"
+echo "ok: headless, as a Wayland session starts it: app id $id, $window_width x $window_height, mapped"
 
 start x11 QT_QPA_PLATFORM=wayland --backend=x11-backend.so --use-pixman --width=640 --height=480
 check_window x11

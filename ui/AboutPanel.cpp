@@ -5,6 +5,7 @@
 
 #include "Accessible.h"
 #include "Controls.h"
+#include "Layout.h"
 #include "Picture.h"
 #include "Pictures.h"
 #include "QuorvishConfig.h"
@@ -118,7 +119,7 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     setObjectName(QStringLiteral("panel_a_propos"));
     //: The about panel's name for screen readers, as the About menu title without its letter
     setAccessibleName(tr("About"));
-    resize(272, 135);
+    resize(layout::kPanelAPropos.size());
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     // The panel's gray is fixed, so its texts take a colour chosen for that gray rather
     // than the desktop's, which under a dark scheme is a light gray that can barely be read.
@@ -129,7 +130,7 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     setAutoFillBackground(true);
 
     //: The about panel's button, 55 pixels wide with its icon, 11-pixel font
-    BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", 202, 100, 55, 25);
+    BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", layout::kBitBtn1);
     BitBtn1->setDefault(true);
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the about panel's button
     setHint(BitBtn1, tr("return to game"));
@@ -143,28 +144,28 @@ void TAboutPanel::ensureContents()
 {
     if (Label22)
         return;
-    Label22 = place(new QLabel(QStringLiteral(QUORVISH_TITLE), this), "Label22", 54, 8, 192, 13);
+    Label22 = place(new QLabel(QStringLiteral(QUORVISH_TITLE), this), "Label22", layout::kLabel22);
     Label22->setFont(sizedFont(font(), 11, true));
 
-    Label24 = place(new QLabel(this), "Label24", 54, 30, 105, 16);
+    Label24 = place(new QLabel(this), "Label24", layout::kLabel24);
     Label24->setFont(sizedFont(font(), 13));
     Label24->setAutoFillBackground(true);
     // The team's credit is a name, the same in every language.
     setLabelText(Label24, QStringLiteral("Quorvish team"));
 
-    Label25 = place(new QLabel(this), "Label25", 54, 56, 109, 13);
+    Label25 = place(new QLabel(this), "Label25", layout::kLabel25);
     setLabelText(Label25, QStringLiteral(QUORVISH_HOMEPAGE));
 
-    Label3 = place(new QLabel(this), "Label3", 54, 72, 115, 13);
+    Label3 = place(new QLabel(this), "Label3", layout::kLabel3);
     //: The about panel's contact line, 11-pixel font, 115 pixels that may grow to 216;
     //: %1 is the e-mail address. The space before the colon as in the window's "Human :".
     setLabelText(Label3, tr("Email : %1").arg(QStringLiteral(QUORVISH_CONTACT)));
 
     // The figure stands on the panel's fixed gray, so it keeps its own colours under any scheme.
     Image1 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(0, ratio); }, this),
-                   "Image1", 9, 23, 35, 66);
+                   "Image1", layout::kImage1);
     Image2 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(1, ratio); }, this),
-                   "Image2", 9, 23, 35, 66);
+                   "Image2", layout::kImage2);
 
     // Made while the panel may already be showing, the contents are shown one by one.
     for (QLabel *content : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 /// The window's font: the small sans serif its captions were laid out in.
@@ -19,12 +20,12 @@ inline QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
     return font;
 }
 
-/// Names the control and gives it its place in its parent.
+/// Names the control and gives it its place in its parent (ui/Layout.h).
 template <typename Widget>
-Widget *place(Widget *widget, const char *name, int left, int top, int width, int height)
+Widget *place(Widget *widget, const char *name, const QRect &where)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
+    widget->setGeometry(where);
     return widget;
 }
 

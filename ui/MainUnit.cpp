@@ -8,6 +8,7 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "Layout.h"
 #include "MaximiseRefusal.h"
 #include "MenuBar.h"
 #include "MovePanel.h"
@@ -34,13 +35,6 @@ using quorvish::CoinSide;
 
 namespace {
 
-// The game area under the menu bar, and the bars around it. The desktop's frame and title
-// bar take the rest of the window's outer 280 x 210, leaving a client area of 274 x 185.
-constexpr int kAreaWidth = 274;
-constexpr int kAreaHeight = 147;
-constexpr int kMenuBarHeight = 19;
-constexpr int kHintLineHeight = 19;
-constexpr int kHintPanelWidth = 150;
 constexpr int kAnimationMs = 350;
 // A fixed single border: the title bar holds the system menu, minimise and close, and no
 // maximise.
@@ -92,7 +86,7 @@ TMainForm::~TMainForm()
 
 void TMainForm::createMenus()
 {
-    auto *MainMenu1 = new TMenuBar(kMenuBarHeight, this);
+    auto *MainMenu1 = new TMenuBar(layout::kMenuBarHeight, this);
     setMenuBar(MainMenu1);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
@@ -169,7 +163,7 @@ void TMainForm::createGameArea()
 {
     gameArea = new QWidget(this);
     gameArea->setObjectName(QStringLiteral("gameArea"));
-    gameArea->setFixedSize(kAreaWidth, kAreaHeight);
+    gameArea->setFixedSize(layout::kGameArea);
     setCentralWidget(gameArea);
 
     QPalette background = palette();
@@ -177,25 +171,25 @@ void TMainForm::createGameArea()
     setPalette(background);
     gameArea->setAutoFillBackground(true);
 
-    Bevel1 = place(new TBevel(TBevel::Shape::TopLine, gameArea), "Bevel1", 0, 4, 274, 5);
-    Bevel3 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel3", 6, 17, 179, 39);
-    Bevel4 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel4", 6, 60, 179, 39);
+    Bevel1 = place(new TBevel(TBevel::Shape::TopLine, gameArea), "Bevel1", layout::kBevel1);
+    Bevel3 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel3", layout::kBevel3);
+    Bevel4 = place(new TBevel(TBevel::Shape::RaisedBox, gameArea), "Bevel4", layout::kBevel4);
 
     // A fallback face wider than the one the captions were laid out in must not cut their colons.
-    Label1 = place(new QLabel(gameArea), "Label1", 11, 24, 72, 24);
+    Label1 = place(new QLabel(gameArea), "Label1", layout::kLabel1);
     Label1->setFont(sizedFont(font(), 19));
     //: The human's score caption: 72 pixels at a 19-pixel font, with the score box 102 pixels
     //: from the game area's edge. The space before the colon is the game's own typography:
     //: keep it where your language sets one, drop it where it sets none.
     setLabelText(Label1, tr("Human :"));
-    Label2 = place(new QLabel(gameArea), "Label2", 11, 67, 74, 24);
+    Label2 = place(new QLabel(gameArea), "Label2", layout::kLabel2);
     Label2->setFont(sizedFont(font(), 19));
     //: Velmor's score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as
     //: it is; the space before the colon as in "Human :".
     setLabelText(Label2, tr("Velmor :"));
 
-    auto scoreBox = [this](const char *name, int left, int top, const QString &hint) {
-        auto *box = place(new TScoreBox(gameArea), name, left, top, 77, 32);
+    auto scoreBox = [this](const char *name, const QRect &where, const QString &hint) {
+        auto *box = place(new TScoreBox(gameArea), name, where);
         // A click leaves the keyboard on the move button: T, H and Space go on playing.
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(sizedFont(font(), 21, true));
@@ -203,24 +197,24 @@ void TMainForm::createGameArea()
         return box;
     };
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the human's score box
-    Score1 = scoreBox("Score1", 102, 20, tr("human player"));
+    Score1 = scoreBox("Score1", layout::kScore1, tr("human player"));
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of Velmor's score box
-    Score2 = scoreBox("Score2", 101, 63, tr("Velmorian player"));
+    Score2 = scoreBox("Score2", layout::kScore2, tr("Velmorian player"));
 
-    Label4 = place(new QLabel(gameArea), "Label4", 106, 109, 46, 20);
+    Label4 = place(new QLabel(gameArea), "Label4", layout::kLabel4);
     Label4->setFont(sizedFont(font(), 16));
 
     // The drawing is larger than its box and is cut to it, never scaled.
-    Image3 = place(new TPicture(drawLineDrawing, gameArea), "Image3", -3, 92, 41, 41);
+    Image3 = place(new TPicture(drawLineDrawing, gameArea), "Image3", layout::kImage3);
 
-    Panel_choix_humain = place(new TMovePanel(gameArea), "Panel_choix_humain", 194, 14, 73, 124);
+    Panel_choix_humain = place(new TMovePanel(gameArea), "Panel_choix_humain", layout::kPanelChoixHumain);
     // The counter grows to the right, towards this panel; in a face wider than the one the
     // window was laid out in, the last turn's count would run under it.
     condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), Panel_choix_humain->x() - Label4->x());
 
     const QIcon coin = drawCoinGlyph();
-    auto moveButton = [&](const char *name, int top, const QString &caption, const QString &hint) {
-        auto *button = place(new TCoinButton(coin, caption, Panel_choix_humain), name, 6, top, 61, 55);
+    auto moveButton = [&](const char *name, const QRect &where, const QString &caption, const QString &hint) {
+        auto *button = place(new TCoinButton(coin, caption, Panel_choix_humain), name, where);
         setHint(button, hint);
         button->setEnabled(false);
         return button;
@@ -233,9 +227,9 @@ void TMainForm::createGameArea()
     //: word for the side of a coin with the head. Its letter as for Tails.
     const QString headsCaption = tr("&Heads");
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button
-    pile = moveButton("pile", 6, tailsCaption, tr("play Tails"));
+    pile = moveButton("pile", layout::kPile, tailsCaption, tr("play Tails"));
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button
-    face = moveButton("face", 64, headsCaption, tr("play Heads"));
+    face = moveButton("face", layout::kFace, headsCaption, tr("play Heads"));
     connect(pile, &QPushButton::clicked, this, &TMainForm::pileClick);
     connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
     connect(pile, &TCoinButton::rightPressed, this, &TMainForm::pileMouseDown);
@@ -251,12 +245,12 @@ void TMainForm::createHintLine()
 {
     QStatusBar *StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFixedHeight(kHintLineHeight);
+    StatusBar1->setFixedHeight(layout::kHintLineHeight);
     StatusBar1->setSizeGripEnabled(false);
 
     hintPanel = new QLabel(StatusBar1);
     hintPanel->setObjectName(QStringLiteral("hintPanel"));
-    hintPanel->setFixedWidth(kHintPanelWidth);
+    hintPanel->setFixedWidth(layout::kHintPanelWidth);
     hintPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusBar1->addWidget(hintPanel);
 
@@ -270,8 +264,8 @@ void TMainForm::createHintLine()
 void TMainForm::FormCreate()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    setFixedSize(kAreaWidth, kMenuBarHeight + kAreaHeight + kHintLineHeight);
-    panel_a_propos->move(0, 6);
+    setFixedSize(layout::kWindow);
+    panel_a_propos->move(layout::kPanelAPropos.topLeft());
     Nouvellepartie1Click();
     Humain1->setChecked(true);
     VELMOR2->setChecked(true);
