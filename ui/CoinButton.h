@@ -6,13 +6,16 @@
 #include <QPointer>
 #include <QPushButton>
 
+class THeldKeys;
+
 /// A move button: every press of its accelerator, of its bare letter or of the right mouse
 /// button is one move.
 class TCoinButton : public QPushButton {
     Q_OBJECT
 
 public:
-    TCoinButton(const QIcon &coin, const QString &caption, QWidget *parent);
+    /// `heldKeys` tells its letter's presses from a held key's repeats.
+    TCoinButton(const QIcon &coin, const QString &caption, const THeldKeys &heldKeys, QWidget *parent);
 
     /// Has a screen reader read the button's description from `describer`'s name, where
     /// Qt can tell it so.
@@ -30,5 +33,6 @@ protected:
 private:
     bool coveredByAnotherControl() const;
 
+    const THeldKeys &heldKeys_;
     QPointer<QWidget> describer_;
 };

@@ -8,6 +8,7 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "HeldKeys.h"
 #include "Layout.h"
 #include "MaximiseRefusal.h"
 #include "MenuBar.h"
@@ -213,8 +214,9 @@ void TMainForm::createGameArea()
     condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), Panel_choix_humain->x() - Label4->x());
 
     const QIcon coin = drawCoinGlyph();
+    const auto *heldKeys = new THeldKeys(this);
     auto moveButton = [&](const char *name, const QRect &where, const QString &caption, const QString &hint) {
-        auto *button = place(new TCoinButton(coin, caption, Panel_choix_humain), name, where);
+        auto *button = place(new TCoinButton(coin, caption, *heldKeys, Panel_choix_humain), name, where);
         setHint(button, hint);
         button->setEnabled(false);
         return button;
