@@ -187,7 +187,14 @@ plays_a_turn() {
 
 # quit_game: Ctrl+Q, then the game must end with status 0 within 20 s.
 quit_game() {
+    local status
     press ctrl q
-    wait_until 20 exited "$game_pid" || return 1
-    wait "$game_pid"
+    if ! wait_until 20 exited "$game_pid"; then
+        echo "the game was still running 20 s after Ctrl+Q" >&2
+        return 1
+    fi
+    wait "$game_pid" && return 0
+    status=$?
+    echo "the game ended with status $status after Ctrl+Q" >&2
+    return 1
 }
