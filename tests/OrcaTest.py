@@ -152,12 +152,17 @@ def window_read(w, mark):
         return True
     if ORCA_MAJOR != 48 or wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
         return False
-    asked = len(said())
-    harness.press("Tab")
-    wait_for_speech(w["heads_name"], asked)
-    asked = len(said())
-    harness.press("shift", "Tab")
-    return wait_for_speech(rf"{w['play_tails']}", asked) is not None
+    # Orca 48 also misses a move of the keyboard now and then, one run in twenty on a busy
+    # machine: a player who hears nothing presses again.
+    for _ in range(3):
+        asked = len(said())
+        harness.press("Tab")
+        wait_for_speech(w["heads_name"], asked, seconds=5)
+        asked = len(said())
+        harness.press("shift", "Tab")
+        if wait_for_speech(rf"{w['play_tails']}", asked, seconds=5) is not None:
+            return True
+    return False
 
 
 def play(words, game_env):
