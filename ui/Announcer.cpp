@@ -5,6 +5,8 @@
 
 #include "Accessible.h"
 
+#include <QApplication>
+
 namespace {
 
 #if QUORVISH_ANNOUNCEMENTS
@@ -72,6 +74,28 @@ void TAnnouncer::announce(const QString &text)
     QAccessible::updateAccessibility(&appeared);
 #endif
     emit announced(text_);
+}
+
+// Each change of a description reaches every listening reader, so only the control with
+// the keyboard is kept up to date, and another as it takes the keyboard.
+void TAnnouncer::describeWhileFocused(const QList<QWidget *> &controls)
+{
+    described_.clear();
+    for (QWidget *control : controls)
+        described_.append(control);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && described_.contains(now))
+            describe(now, latest_);
+    });
+}
+
+void TAnnouncer::setStanding(const QString &standing)
+{
+    latest_ = standing;
+    // Asked of the window: a window not yet shown, or not active, keeps a focus widget
+    // without the application telling anyone it changed.
+    if (QWidget *focused = window()->focusWidget(); focused && described_.contains(focused))
+        describe(focused, latest_);
 }
 
 void TAnnouncer::describe(QWidget *control, const QString &standing)

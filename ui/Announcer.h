@@ -3,6 +3,8 @@
 // The game's voice for screen readers: the news of each turn, and the standing that a move
 // button's "where am I" reads. Free to change: how each Qt carries them to the reader.
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 /// A voice for assistive technology alone: it shows nothing, but a screen reader speaks
@@ -19,9 +21,13 @@ public:
     /// The last announcement.
     QString text() const { return text_; }
 
-    /// Has `control`'s description read as `standing`, without its being spoken as news:
-    /// the announcement that comes with it says it once.
-    void describe(QWidget *control, const QString &standing);
+    /// Has whichever of `controls` has the window's keyboard read the standing as its
+    /// description, now and as the keyboard comes to another of them.
+    void describeWhileFocused(const QList<QWidget *> &controls);
+
+    /// The standing those controls are read with, told without being spoken as news: the
+    /// announcement that comes with it says it once.
+    void setStanding(const QString &standing);
 
     /// The standing the last described control reads, where Qt hands it to readers
     /// through this voice rather than through the control.
@@ -32,6 +38,10 @@ signals:
     void announced(const QString &text);
 
 private:
+    void describe(QWidget *control, const QString &standing);
+
     QString text_;
     QString standing_;
+    QString latest_;
+    QList<QPointer<QWidget>> described_;
 };

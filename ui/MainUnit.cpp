@@ -72,17 +72,7 @@ TMainForm::TMainForm(QWidget *parent)
     setTabOrder(Score1, Score2);
     setTabOrder(Score2, panel_a_propos->okButton());
 
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
-                          [this](QWidget *, QWidget *now) { describeStanding(qobject_cast<TCoinButton *>(now)); });
-
     FormCreate();
-}
-
-TMainForm::~TMainForm()
-{
-    // The keyboard moves on as the controls are destroyed, when the window is no longer
-    // there to describe the standing.
-    disconnect(focusWatch_);
 }
 
 void TMainForm::createMenus()
@@ -241,6 +231,8 @@ void TMainForm::createGameArea()
     announcer->setObjectName(QStringLiteral("announcer"));
     pile->setDescribedBy(announcer);
     face->setDescribedBy(announcer);
+    // A screen reader's "where am I" on a move button reads the standing.
+    announcer->describeWhileFocused({pile, face});
 }
 
 void TMainForm::createHintLine()
@@ -351,16 +343,7 @@ void TMainForm::UpdateDisplay()
         if (const QString text = QString::number(score); box->text() != text)
             box->setText(text);
     }
-    describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
-}
-
-// A screen reader's "where am I" on a move button reads the standing. Each change reaches
-// every listening reader, so only the button with the keyboard is kept up to date, and the
-// other as it takes the keyboard.
-void TMainForm::describeStanding(TCoinButton *button)
-{
-    if (button == pile || button == face)
-        announcer->describe(button, standing());
+    announcer->setStanding(standing());
 }
 
 QString TMainForm::standing() const
@@ -465,7 +448,7 @@ void TMainForm::homeKeyboard()
     if (!pile->hasFocus() && !face->hasFocus() && panel_a_propos->isHidden())
         pile->setFocus();
     // A window not yet shown takes the keyboard without telling anyone.
-    describeStanding(qobject_cast<TCoinButton *>(focusWidget()));
+    announcer->setStanding(standing());
 }
 
 bool TMainForm::event(QEvent *event)

@@ -25,7 +25,6 @@ class TMainForm : public QMainWindow {
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
 
     /// The game being played, for reading only.
     const quorvish::GameState &state() const { return state_; }
@@ -52,7 +51,6 @@ private:
     void FormCreate();
     void HumanMoved();
     void UpdateDisplay();
-    void describeStanding(TCoinButton *button);
     QString standing() const;
     static QString counterText(int moves);
     void pileMouseDown();
@@ -89,6 +87,5 @@ private:
 
     TAboutPanel *panel_a_propos = nullptr;
     QTimer *Timer1 = nullptr;
-    QMetaObject::Connection focusWatch_;
     TLateReaderGreeting lateReaderGreeting_{this};
 };
