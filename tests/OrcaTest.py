@@ -71,6 +71,16 @@ def said():
         return re.sub(r"\s+", " ", "".join(decoded(line) for line in f))
 
 
+def wait_for_quiet(quiet=1.0, seconds=10):
+    """Waits until Orca has said nothing new for `quiet` seconds, or `seconds` have passed."""
+    deadline = time.time() + seconds
+    heard, since = len(said()), time.time()
+    while time.time() < deadline and time.time() - since < quiet:
+        time.sleep(0.1)
+        if len(said()) != heard:
+            heard, since = len(said()), time.time()
+
+
 def wait_for_speech(pattern, since, seconds=20):
     """What Orca said after the mark `since` once it matches `pattern`, or None."""
     deadline = time.time() + seconds
@@ -176,6 +186,9 @@ def play(words, game_env):
     game = start(game_path, env=env, stderr=None)
     check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
 
+    # Orca 48 speaks the standing's notification a moment after the window: review keys
+    # pressed meanwhile would be answered out of turn.
+    wait_for_quiet()
     # Flat review, line by line from the focused button, passes the move buttons' panel and
     # reads the score boxes' texts, not their names.
     mark = len(said())
