@@ -292,7 +292,8 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(!ok->icon().isNull());
         QVERIFY(ok->isDefault());
-        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) + 16 + 8 <= ok->width());
+        const QString fault = captionNotFitting(ok);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The panel's gray is fixed, so its texts must not take a dark scheme's light gray.

@@ -637,13 +637,9 @@ private slots:
                      "the font setup still offers a face the window names");
         clickTails(100);
         const auto check = [this](const char *name) {
-            auto *label = get<QLabel>(name);
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(QStringLiteral("%1 cuts '%2'").arg(QLatin1String(name), label->text())));
             // What shows of the text, its ink, stays clear of the move buttons' panel.
-            const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
-            QVERIFY2(inkRight < get<QWidget>("Panel_choix_humain")->x(),
-                     qPrintable(QStringLiteral("%1 reaches %2").arg(QLatin1String(name)).arg(inkRight)));
+            const QString fault = labelNotClear(get<QLabel>(name), get<QWidget>("Panel_choix_humain")->x());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         };
         for (const char *name : {"Label1", "Label2", "Label4"})
             check(name);
@@ -736,7 +732,8 @@ private slots:
             QVERIFY(!button->icon().isNull());
             shown = caption.remove(QLatin1Char('&'));
             // The caption shares the button with its 16-pixel coin.
-            QVERIFY(control->fontMetrics().horizontalAdvance(shown) + 16 + 8 <= control->width());
+            const QString fault = captionNotFitting(button);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         if (!shown.isEmpty())
             QVERIFY2(control->fontMetrics().horizontalAdvance(shown) <= control->width(), qPrintable(shown));

@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 // The window in each language the game speaks: its texts, whether they fit the window's
 // fixed boxes, and whether its keys still play.
@@ -59,16 +57,10 @@ private:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), letter, key.keyboardModifiers());
     }
 
-    // A push button's icon and caption, side by side, inside its frame and margins; the
-    // icon counts where the platform shows none, as a desktop's theme gives OK one.
     void expectCaptionFits(QPushButton *button)
     {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-        const int iconWidth = button->iconSize().width() + 4;
-        expectFits(button->text(), iconWidth + button->fontMetrics().horizontalAdvance(shown), room);
+        const QString fault = captionNotFitting(button);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void expectFits(const QString &what, int needed, int room)
@@ -76,14 +68,10 @@ private:
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels of %3").arg(what).arg(needed).arg(room)));
     }
 
-    // Captions that grow to fit stay clear of what stands to their right.
     void expectLabelClear(const char *name, int right)
     {
-        auto *label = get<QLabel>(name);
-        expectFits(QStringLiteral("%1 '%2'").arg(QLatin1String(name), label->text()),
-                   label->fontMetrics().horizontalAdvance(label->text()), label->width());
-        const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
-        expectFits(QStringLiteral("the ink of %1 '%2'").arg(QLatin1String(name), label->text()), inkRight + 1, right);
+        const QString fault = labelNotClear(get<QLabel>(name), right);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
 private slots:
