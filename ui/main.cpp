@@ -103,5 +103,16 @@ int main(int, char *argv[])
     TReaderSwitch readerSwitch;
     TMainForm MainForm;
     showCentred(MainForm);
-    return app.exec();
+    const int status = app.exec();
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's Wayland client can deadlock as it disconnects from the compositor, its event
+    // thread waiting for a read that the closing main thread never finishes: the window
+    // gone, the process stayed, on a busy machine once in seven quits. The game keeps
+    // nothing to save, so on Wayland it ends without taking the platform down.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+#endif
+    return status;
 }
