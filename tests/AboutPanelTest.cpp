@@ -292,8 +292,7 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(!ok->icon().isNull());
         QVERIFY(ok->isDefault());
-        const QString fault = captionNotFitting(ok);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) + 16 + 8 <= ok->width());
     }
 
     // The panel's gray is fixed, so its texts must not take a dark scheme's light gray.

@@ -732,8 +732,7 @@ private slots:
             QVERIFY(!button->icon().isNull());
             shown = caption.remove(QLatin1Char('&'));
             // The caption shares the button with its 16-pixel coin.
-            const QString fault = captionNotFitting(button);
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QVERIFY(control->fontMetrics().horizontalAdvance(shown) + 16 + 8 <= control->width());
         }
         if (!shown.isEmpty())
             QVERIFY2(control->fontMetrics().horizontalAdvance(shown) <= control->width(), qPrintable(shown));

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 // The window in each language the game speaks: its texts, whether they fit the window's
 // fixed boxes, and whether its keys still play.
@@ -57,10 +59,16 @@ private:
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), letter, key.keyboardModifiers());
     }
 
+    // A push button's icon and caption, side by side, inside its frame and margins; the
+    // icon counts where the platform shows none, as a desktop's theme gives OK one.
     void expectCaptionFits(QPushButton *button)
     {
-        const QString fault = captionNotFitting(button);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        const int iconWidth = button->iconSize().width() + 4;
+        expectFits(button->text(), iconWidth + button->fontMetrics().horizontalAdvance(shown), room);
     }
 
     void expectFits(const QString &what, int needed, int room)

@@ -17,13 +17,10 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <QStyle>
-#include <QStyleOptionButton>
-
 #include <memory>
 
-// The checks that a text shows whole, written once for every test that needs them: each says
-// what does not fit, or nothing when all does.
+// The check that a growing caption shows whole, written once for every test that needs it:
+// it says what does not fit, or nothing when all does.
 
 /// A label's caption within its box and its ink clear of `right`, the first pixel of what
 /// stands to its right: captions that grow to fit must not run under their neighbour.
@@ -36,20 +33,6 @@ inline QString labelNotClear(const QLabel *label, int right)
     const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
     if (inkRight >= right)
         return QStringLiteral("the ink of %1 reaches %2, at or past %3").arg(what).arg(inkRight).arg(right);
-    return {};
-}
-
-/// A push button's icon and caption, side by side, inside its frame and margins; the icon
-/// counts where the platform shows none, as a desktop's theme gives OK one.
-inline QString captionNotFitting(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-    const int needed = button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(shown);
-    if (needed > room)
-        return QStringLiteral("%1 '%2' needs %3 pixels of %4").arg(button->objectName(), button->text()).arg(needed).arg(room);
     return {};
 }
 
