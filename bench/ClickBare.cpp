@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("A bare button"));
     window.setFixedSize(layout::kWindow);
     auto *button = new QPushButton(QStringLiteral("&Tails"), &window);
-    button->setGeometry(layout::inWindow(layout::kPile.translated(layout::kPanelChoixHumain.topLeft())));
+    button->setGeometry(layout::inWindow(layout::inGameArea(layout::kPile)));
     // The counter with the room it may grow into, up to the move buttons' panel.
     auto *label = new QLabel(QStringLiteral("Move : 0"), &window);
     QRect counter = layout::inWindow(layout::kLabel4);

@@ -19,9 +19,8 @@ int main(int, char *argv[])
     window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&New game"));
     window.menuBar()->addAction(QStringLiteral("&About"));
     auto *area = new QWidget(&window);
-    const QPoint panel = layout::kPanelChoixHumain.topLeft();
-    (new QPushButton(QStringLiteral("&Tails"), area))->setGeometry(layout::kPile.translated(panel));
-    (new QPushButton(QStringLiteral("&Heads"), area))->setGeometry(layout::kFace.translated(panel));
+    (new QPushButton(QStringLiteral("&Tails"), area))->setGeometry(layout::inGameArea(layout::kPile));
+    (new QPushButton(QStringLiteral("&Heads"), area))->setGeometry(layout::inGameArea(layout::kFace));
     window.setCentralWidget(area);
     window.statusBar()->showMessage(QString());
     window.setFixedSize(layout::kWindow);

@@ -83,10 +83,7 @@ void TAnnouncer::describeWhileFocused(const QList<QWidget *> &controls)
     described_.clear();
     for (QWidget *control : controls)
         described_.append(control);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && described_.contains(now))
-            describe(now, latest_);
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { describeIfWatched(now); });
 }
 
 void TAnnouncer::setStanding(const QString &standing)
@@ -94,7 +91,12 @@ void TAnnouncer::setStanding(const QString &standing)
     latest_ = standing;
     // Asked of the window: a window not yet shown, or not active, keeps a focus widget
     // without the application telling anyone it changed.
-    if (QWidget *focused = window()->focusWidget(); focused && described_.contains(focused))
+    describeIfWatched(window()->focusWidget());
+}
+
+void TAnnouncer::describeIfWatched(QWidget *focused)
+{
+    if (focused && described_.contains(focused))
         describe(focused, latest_);
 }
 

@@ -38,6 +38,7 @@ signals:
     void announced(const QString &text);
 
 private:
+    void describeIfWatched(QWidget *focused);
     void describe(QWidget *control, const QString &standing);
 
     QString text_;

@@ -48,6 +48,12 @@ inline constexpr QRect kImage1(9, 23, 35, 66);
 inline constexpr QRect kImage2 = kImage1;
 inline constexpr QRect kBitBtn1(202, 100, 55, 25);
 
+/// Where a control of the move buttons' panel stands in the game area.
+constexpr QRect inGameArea(const QRect &inMovePanel)
+{
+    return inMovePanel.translated(kPanelChoixHumain.topLeft());
+}
+
 /// Where a control of the game area stands in the window, under the menu bar.
 constexpr QRect inWindow(const QRect &inArea)
 {

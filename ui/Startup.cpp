@@ -140,19 +140,20 @@ void showCentred(QWidget &window)
     }
     window.setScreen(screen);
     const QRect area = screen->availableGeometry();
+    const QSize size = window.size();
+    const std::optional<QPoint> place = centredPlace(area, size);
     // Placed before its native window is made: that is made at the scale of the screen its
     // place is on, the desktop's top left corner's for a window not yet placed, and Qt 6.11
     // keeps that scale when the window is then moved onto another screen.
-    if (const std::optional<QPoint> place = centredPlace(area, window.size()))
-        window.setGeometry(QRect(*place, window.size()));
+    if (place)
+        window.setGeometry(QRect(*place, size));
     // On X11 the middle of the frame, title bar included, goes to the middle of the area.
     // While the manager is asked, Qt may hear of the native window's place before it maps,
-    // a place in the manager's frame: the window's screen and size are set again.
-    const QSize size = window.size();
-    const bool onX11 = askFrameOnX11(window, [&window, screen = QPointer<QScreen>(screen), area, size](std::optional<QMargins> frame) {
+    // a place in the manager's frame: the window's screen and place are set again.
+    const auto show = [&window, screen = QPointer<QScreen>(screen), area, size, place](std::optional<QMargins> frame) {
         if (screen)
             window.setScreen(screen);
-        std::optional<QPoint> place = centredPlace(area, size);
+        std::optional<QPoint> framedPlace = place;
         if (frame && screen) {
             // In Qt's pixels of the screen the window opens on, rounded up, so that the
             // frame of a window as large as its screen keeps its title bar on it.
@@ -161,18 +162,16 @@ void showCentred(QWidget &window)
             const QMargins margins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
                                    scaled(frame->bottom()));
             if (const std::optional<QPoint> framed = centredPlace(area, size.grownBy(margins)))
-                place = *framed + QPoint(margins.left(), margins.top());
+                framedPlace = *framed + QPoint(margins.left(), margins.top());
         }
-        if (place)
-            window.setGeometry(QRect(*place, size));
+        if (framedPlace)
+            window.setGeometry(QRect(*framedPlace, size));
         if (frame)
             window.show();
         else
             showWithCentreGravityOnX11(window);
         keepWhole(window);
-    });
-    if (!onX11) {
-        window.show();
-        keepWhole(window);
-    }
+    };
+    if (!askFrameOnX11(window, show))
+        show(std::nullopt);
 }

@@ -27,5 +27,6 @@ _XDisplay *x11Display();
 bool askFrameOnX11(QWidget &window, std::function<void(std::optional<QMargins>)> answered);
 
 /// Shows `window` asking the window manager to centre its frame on the window's middle as it
-/// maps it (ICCCM's centre gravity), for a manager that told no frame beforehand.
+/// maps it (ICCCM's centre gravity), for a manager that told no frame beforehand; off X11
+/// it shows the window alone.
 void showWithCentreGravityOnX11(QWidget &window);
