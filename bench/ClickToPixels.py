@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """How long a real click takes to show: from the release of the mouse button, sent through
-XTEST, to the first pixels the window then draws, as the X server's DAMAGE extension
-reports them. The game's Tails button and a bare button in a bare window, side by side on
-one virtual display, clicked in turn, so that the machine's load falls on both; prints
-the medians and 90th percentiles and their ratios.
+XTEST, to the first pixels drawn where the counter stands, as the X server's DAMAGE
+extension reports them (the button's own redraw on release does not count). The game's
+Tails button and a bare button in a bare window, side by side on one virtual display,
+clicked in turn, so that the machine's load falls on both; a click whose counter does not
+change within 2 s ends the run. Prints the medians and 90th percentiles and their ratios,
+and each program's peak memory after the last click, read from outside (/proc).
 Usage: ClickToPixels.py path/to/quorvish path/to/click_bare [clicks]   (runs its own Xvfb)"""
 import os
 import statistics
@@ -18,6 +20,15 @@ if "QUORVISH_CLICK_ON_X" not in os.environ:
 
 from Xlib import X, display
 from Xlib.ext import damage, xtest
+
+def peak_kib(pid):
+    """The process's peak resident memory so far, as the kernel counts it."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    sys.exit(f"no peak memory for process {pid}")
+
 
 game_path, bare_path = sys.argv[1], sys.argv[2]
 clicks = int(sys.argv[3]) if len(sys.argv) > 3 else 400
@@ -37,8 +48,14 @@ def window_named(title, seconds=10):
 
 
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANGUAGE="", LC_ALL="C.UTF-8")
-programs = [subprocess.Popen([game_path], env=env), subprocess.Popen([bare_path], env=env)]
+programs = [subprocess.Popen([game_path], env=env), subprocess.Popen([bare_path], env=env, stdout=subprocess.PIPE, text=True)]
 try:
+    # The bare window stands its button and counter where the game's stand, and says where.
+    words = programs[1].stdout.readline().split()
+    if len(words) != 10 or words[0] != "tails" or words[5] != "counter":
+        sys.exit(f"click_bare did not say where its button and counter stand: {words}")
+    tails = [int(word) for word in words[1:5]]
+    counter = [int(word) for word in words[6:10]]
     windows = [window_named("A Quorvish"), window_named("A bare button")]
     # Side by side, so that each click lands on its own window's button.
     for place, window in zip((0, 400), windows):
@@ -55,10 +72,24 @@ try:
                 x.next_event()
             time.sleep(0.002)
 
+    def crosses_counter(area):
+        return (area.x < counter[0] + counter[2] and counter[0] < area.x + area.width
+                and area.y < counter[1] + counter[3] and counter[1] < area.y + area.height)
+
+    pressed = [0.0, 0.0]
+
     def click(index):
-        """Seconds from the button's release to the window's next drawing."""
+        """Seconds from the button's release to the new pixels of the window's counter."""
         origin = windows[index].translate_coords(root, 0, 0)
-        xtest.fake_input(x, X.MotionNotify, x=-origin.x + 230, y=-origin.y + 66)
+        xtest.fake_input(x, X.MotionNotify, x=-origin.x + tails[0] + tails[2] // 2,
+                         y=-origin.y + tails[1] + tails[3] // 2)
+        x.sync()
+        # Each press gives its window the X focus, and Qt lets a window that lost it stay
+        # active for 100 ms in case it comes back; a press within them is undone when they
+        # run out, in a bare Qt window as in the game. So the other window's press is let
+        # settle first, as it would be by a hand crossing from one window to the other.
+        drain(max(0.02, pressed[1 - index] + 0.15 - time.perf_counter()))
+        pressed[index] = time.perf_counter()
         xtest.fake_input(x, X.ButtonPress, 1)
         x.sync()
         drain(0.03)  # the button drawn down
@@ -68,12 +99,13 @@ try:
         deadline = released + 2
         while True:
             if time.perf_counter() > deadline:
-                sys.exit("a click drew nothing within 2 s")
+                sys.exit(f"a click on window {index} did not change its counter within 2 s")
             if not x.pending_events():
                 time.sleep(0.0002)
                 continue
             event = x.next_event()
-            if event.type == x.extension_event.DamageNotify and event.drawable == windows[index]:
+            if event.type == x.extension_event.DamageNotify and event.drawable == windows[index] \
+                    and crosses_counter(event.area):
                 shown = time.perf_counter()
                 break
         drain(0.03)
@@ -95,6 +127,7 @@ try:
             new_game()
         for index in (0, 1):
             samples[index].append(click(index) * 1e6)
+    peaks = [peak_kib(program.pid) for program in programs]
 finally:
     for program in programs:
         program.terminate()
@@ -108,3 +141,4 @@ print("|---|---|---|---|")
 print(f"| median, release to new pixels | {statistics.median(game) / statistics.median(bare):.2f} "
       f"| {statistics.median(game):.0f} us | {statistics.median(bare):.0f} us |")
 print(f"| 90th percentile | {p90(game) / p90(bare):.2f} | {p90(game):.0f} us | {p90(bare):.0f} us |")
+print(f"| peak memory after the last click | {peaks[0] / peaks[1]:.3f} | {peaks[0]} KiB | {peaks[1]} KiB |")

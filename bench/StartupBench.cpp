@@ -1,9 +1,11 @@
 // How long the game takes from exec to its first painted frame, and its peak memory,
 // against a bare Qt window built in the same tree. Both run alternately, many times, on
-// a private Xvfb display and on Qt's offscreen platform; the ratios are what carries
-// from one machine to another.
+// a private Xvfb display with no window manager, on another under openbox (where the game
+// asks the manager for its frame before it shows) and on Qt's offscreen platform; the
+// ratios are what carries from one machine to another.
 // Usage: startup_bench path/to/startup_game path/to/startup_bare [runs]
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +109,56 @@ int startXvfb(pid_t &server)
     return got > 0 ? std::atoi(number) : -1;
 }
 
+// Runs a program to its end with the given environment, its output thrown away; true if it
+// ended with status 0.
+bool succeeds(std::vector<const char *> argv, const std::vector<std::string> &environment)
+{
+    std::vector<char *> env;
+    for (const std::string &entry : environment)
+        env.push_back(const_cast<char *>(entry.c_str()));
+    env.push_back(nullptr);
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char **>(argv.data()), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Starts openbox on the display the environment names and waits until it manages the
+// screen (the root window names its check window), at most 10 s; returns its process or 0.
+pid_t startOpenbox(const std::vector<std::string> &environment)
+{
+    std::vector<char *> env;
+    for (const std::string &entry : environment)
+        env.push_back(const_cast<char *>(entry.c_str()));
+    env.push_back(nullptr);
+    char *argv[] = {const_cast<char *>("openbox"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t manager = 0;
+    const int spawned = posix_spawnp(&manager, "openbox", &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return 0;
+    const long long deadline = monotonicNs() + 10000000000LL;
+    while (monotonicNs() < deadline) {
+        // xprop ends with 0 whether or not the property is set; grep tells which.
+        if (succeeds({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"}, environment))
+            return manager;
+        usleep(20000);
+    }
+    kill(manager, SIGTERM);
+    waitpid(manager, nullptr, 0);
+    return 0;
+}
+
 void report(const char *platform, const std::vector<Start> &game, const std::vector<Start> &bare)
 {
     std::vector<double> gameMs, bareMs, timeRatio, memoryRatio;
@@ -144,19 +196,28 @@ int main(int argc, char **argv)
     const std::string game = argv[1], bare = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
 
-    pid_t server = 0;
-    const int display = startXvfb(server);
-    if (display < 0) {
+    pid_t server = 0, managedServer = 0;
+    const int display = startXvfb(server), managedDisplay = startXvfb(managedServer);
+    if (display < 0 || managedDisplay < 0) {
         std::fprintf(stderr, "startup_bench: could not start Xvfb\n");
         return 1;
     }
     const std::string home = std::string("HOME=") + (std::getenv("HOME") ? std::getenv("HOME") : "/tmp");
+    const std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
     const std::vector<std::pair<const char *, std::vector<std::string>>> platforms = {
         {"Xvfb", {home, "DISPLAY=:" + std::to_string(display), "QT_QPA_PLATFORM=xcb"}},
+        {"Xvfb under openbox", {home, "DISPLAY=:" + std::to_string(managedDisplay), "QT_QPA_PLATFORM=xcb"}},
         {"offscreen", {home, "QT_QPA_PLATFORM=offscreen"}},
     };
+    const pid_t manager = startOpenbox({home, path, "DISPLAY=:" + std::to_string(managedDisplay)});
     int status = 0;
+    if (manager == 0) {
+        std::fprintf(stderr, "startup_bench: openbox did not start on a display of its own\n");
+        status = 1;
+    }
     for (const auto &[name, environment] : platforms) {
+        if (status != 0)
+            break;
         std::vector<Start> gameStarts, bareStarts;
         Start start{};
         // A first run of each fills the page cache; it is not counted.
@@ -176,7 +237,11 @@ int main(int argc, char **argv)
         }
         report(name, gameStarts, bareStarts);
     }
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    for (const pid_t process : {manager, managedServer, server}) {
+        if (process != 0) {
+            kill(process, SIGTERM);
+            waitpid(process, nullptr, 0);
+        }
+    }
     return status;
 }
