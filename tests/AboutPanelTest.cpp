@@ -147,10 +147,11 @@ private slots:
         QFETCH(QString, key);
         clickTails(2);
         about();
-        button(qPrintable(name))->setFocus();
-        QCOMPARE(QApplication::focusWidget(), button(qPrintable(name)));
-        pressKey(key);
-        QCOMPARE(state().MoveCount, 2);
+        expectNothingPlaysBehindThePanel(QStringList{key}, [&](const QString &pressed) {
+            button(qPrintable(name))->setFocus();
+            QCOMPARE(QApplication::focusWidget(), button(qPrintable(name)));
+            pressKey(pressed);
+        });
         QVERIFY(panel()->isVisible());
         QVERIFY(button("pile")->isEnabled());
     }
@@ -176,13 +177,12 @@ private slots:
         QFETCH(bool, shownAfter);
         clickTails(2);
         about();
-        for (const QString &key : keys.split(QLatin1Char(','))) {
+        expectNothingPlaysBehindThePanel(keys.split(QLatin1Char(',')), [&](const QString &key) {
             pressKey(key);
             if (panel()->isVisible())
                 QCOMPARE(QApplication::focusWidget(), button("BitBtn1"));
-        }
+        });
         expectPanel(shownAfter);
-        QCOMPARE(state().MoveCount, 2);
     }
 
     void enterDoesNothingWhileHidden_data()

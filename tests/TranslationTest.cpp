@@ -264,15 +264,13 @@ private slots:
         openIn(language);
         const QKeyCombination tails = QKeySequence::mnemonic(button("pile")->text())[0];
         const QKeyCombination heads = QKeySequence::mnemonic(button("face")->text())[0];
-        const QKeyCombination keys[] = {tails.key(), heads, heads.key(), tails};
+        const QList<QKeyCombination> keys = {tails.key(), heads, heads.key(), tails};
         for (QKeyCombination key : keys)
             pressLetter(key);
         QCOMPARE(humanSides(), QStringLiteral("PFFP"));
 
         action("Apropos1")->trigger();
-        for (QKeyCombination key : keys)
-            pressLetter(key);
-        QCOMPARE(state().MoveCount, 4);
+        expectNothingPlaysBehindThePanel(keys, pressLetter);
         QVERIFY(get<QWidget>("panel_a_propos")->isVisible());
     }
 

@@ -127,6 +127,20 @@ public:
     /// The same, with the key written as in a menu: "Alt+T", "F2".
     void pressKey(const QString &key) const { pressKey(QKeySequence(key)[0]); }
 
+    /// With the about panel showing, presses each key as `press` does and checks after each
+    /// that it played no move: the panel hides the buttons, and whatever reaches them, or
+    /// the window behind, must wait until the player sees them again.
+    template <typename Key, typename Press>
+    void expectNothingPlaysBehindThePanel(const QList<Key> &keys, Press press)
+    {
+        QVERIFY(get<QWidget>("panel_a_propos")->isVisible());
+        const int moves = state().MoveCount;
+        for (const Key &key : keys) {
+            press(key);
+            QCOMPARE(state().MoveCount, moves);
+        }
+    }
+
     void clickTails(int turns)
     {
         for (int i = 0; i < turns; ++i)

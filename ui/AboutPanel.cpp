@@ -226,9 +226,9 @@ void TAboutPanel::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // No key goes on to the window behind, where letters would play moves the player cannot
-    // see; with keys passed on, Orca 48 now and then stayed on the menu bar's About rather
-    // than OK. The move buttons also refuse every key while covered.
+    // The panel keeps its keys: passed on to the window, they left Orca 48 now and then on
+    // the menu bar's About rather than on OK. That nothing plays behind the panel is the
+    // move buttons' own rule (TCoinButton refuses every key and click while covered).
     event->accept();
 }
 
