@@ -76,7 +76,29 @@ try:
         return (area.x < counter[0] + counter[2] and counter[0] < area.x + area.width
                 and area.y < counter[1] + counter[3] and counter[1] < area.y + area.height)
 
-    pressed = [0.0, 0.0]
+    # When each window last took the X focus. Each press gives its window the focus, and Qt
+    # lets a window that lost it stay active for 100 ms in case it comes back; a press
+    # within them is undone when they run out, in a bare Qt window as in the game. So the
+    # other window's press is let settle first, as a hand crossing between them would.
+    focused = [0.0, 0.0]
+
+    def settle(index):
+        drain(max(0.02, focused[1 - index] + 0.15 - time.perf_counter()))
+        focused[index] = time.perf_counter()
+
+    def counter_changes(index, what):
+        """The time of the window's next drawing over its counter, within 2 s."""
+        deadline = time.perf_counter() + 2
+        while True:
+            if time.perf_counter() > deadline:
+                sys.exit(f"{what} on window {index} did not change its counter within 2 s")
+            if not x.pending_events():
+                time.sleep(0.0002)
+                continue
+            event = x.next_event()
+            if event.type == x.extension_event.DamageNotify and event.drawable == windows[index] \
+                    and crosses_counter(event.area):
+                return time.perf_counter()
 
     def click(index):
         """Seconds from the button's release to the new pixels of the window's counter."""
@@ -84,46 +106,32 @@ try:
         xtest.fake_input(x, X.MotionNotify, x=-origin.x + tails[0] + tails[2] // 2,
                          y=-origin.y + tails[1] + tails[3] // 2)
         x.sync()
-        # Each press gives its window the X focus, and Qt lets a window that lost it stay
-        # active for 100 ms in case it comes back; a press within them is undone when they
-        # run out, in a bare Qt window as in the game. So the other window's press is let
-        # settle first, as it would be by a hand crossing from one window to the other.
-        drain(max(0.02, pressed[1 - index] + 0.15 - time.perf_counter()))
-        pressed[index] = time.perf_counter()
+        settle(index)
         xtest.fake_input(x, X.ButtonPress, 1)
         x.sync()
         drain(0.03)  # the button drawn down
         xtest.fake_input(x, X.ButtonRelease, 1)
         x.sync()
         released = time.perf_counter()
-        deadline = released + 2
-        while True:
-            if time.perf_counter() > deadline:
-                sys.exit(f"a click on window {index} did not change its counter within 2 s")
-            if not x.pending_events():
-                time.sleep(0.0002)
-                continue
-            event = x.next_event()
-            if event.type == x.extension_event.DamageNotify and event.drawable == windows[index] \
-                    and crosses_counter(event.area):
-                shown = time.perf_counter()
-                break
+        shown = counter_changes(index, "a click")
         drain(0.03)
         return shown - released
 
     def new_game():
-        """F2 in the game's window: a game ends after 100 turns. Never timed."""
+        """F2 in the game's window, given the keyboard first, after 90 turns: a game ends after 100.
+        Never timed."""
+        settle(0)
+        windows[0].set_input_focus(X.RevertToParent, X.CurrentTime)
         f2 = x.keysym_to_keycode(0xFFBF)
-        origin = windows[0].translate_coords(root, 0, 0)
-        xtest.fake_input(x, X.MotionNotify, x=-origin.x + 50, y=-origin.y + 60)
         for kind in (X.KeyPress, X.KeyRelease):
             xtest.fake_input(x, kind, f2)
         x.sync()
-        drain(0.1)
+        counter_changes(0, "F2")
+        drain(0.03)
 
     samples = ([], [])
     for turn in range(clicks):
-        if turn % 90 == 0:
+        if turn and turn % 90 == 0:
             new_game()
         for index in (0, 1):
             samples[index].append(click(index) * 1e6)

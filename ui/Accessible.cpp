@@ -82,8 +82,12 @@ void TReaderSwitch::prepare()
 TReaderSwitch::TReaderSwitch(QObject *parent)
     : QObject(parent)
 {
+    // Where Qt follows the switch itself, or the player keeps Qt on, there is nothing to
+    // follow, and the session bus is left alone.
+    if (!prepared || playerAskedAlwaysOn)
+        return;
     QDBusConnection session = QDBusConnection::sessionBus();
-    if (!prepared || playerAskedAlwaysOn || !session.isConnected())
+    if (!session.isConnected())
         return;
     following_ = true;
     session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
