@@ -2,7 +2,7 @@
 # Every text is translated in every language. For the window, lupdate, run over the sources
 # as the update_translations target runs it, finds nothing new, unfinished or gone, and
 # leaves each .ts file as it is. For the desktop's view, every text of the template the
-# build extracts has a translation, none is fuzzy, and none is left over.
+# build extracts has its entry, and none is left over.
 # Usage: TranslationsCompleteTest.sh lupdate source-dir quorvish.pot
 set -euo pipefail
 lupdate=$1
@@ -33,9 +33,10 @@ po_count=0
 while read -r language; do
     po=$source_dir/po/$language.po
     [ -f "$po" ] || fail "po/LINGUAS lists $language, which has no .po file"
-    msgcmp "$po" "$pot" || fail "$language.po lacks texts of the template: build the update_po target"
-    stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1) || fail "$language.po: $stats"
-    grep -q -E 'fuzzy|untranslated' <<<"$stats" && fail "$language.po: $stats"
+    # An entry there but empty or fuzzy is TranslationTexts' to tell, with its line.
+    msgcmp --use-untranslated --use-fuzzy "$po" "$pot" ||
+        fail "$language.po lacks texts of the template: build the update_po target"
+    stats=$(msgfmt --check -o /dev/null "$po" 2>&1) || fail "$language.po: $stats"
     msgmerge --quiet --no-fuzzy-matching -o "$scratch/$language.po" "$po" "$pot"
     if grep -n '^#~' "$scratch/$language.po"; then
         fail "$language.po keeps texts the template no longer has"
