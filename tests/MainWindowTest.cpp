@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRawFont>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 #include <qdrawutil.h>
@@ -698,6 +700,51 @@ private slots:
         QTest::newRow("face") << "face" << QRect(200, 78, 61, 55) << "&Heads" << 11 << false << "play Heads";
         QTest::newRow("panel_a_propos") << "panel_a_propos" << QRect(0, 6, 272, 135) << "" << 11 << false << "";
         // clang-format on
+    }
+
+    // Under a right-to-left language the window is the mirror image of itself, as Qt
+    // mirrors every program: each control keeps its size, a caption grows towards its end,
+    // the menu bar starts at the right and the hint line stands at the right.
+    void rightToLeftMirrorsTheWindow_data() { controlsStandWhereTheyBelong_data(); }
+
+    void rightToLeftMirrorsTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        closeWindow();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        openWindow();
+
+        QWidget *control = get<QWidget>(qPrintable(name));
+        QWidget *area = window->centralWidget();
+        const auto *label = qobject_cast<QLabel *>(control);
+        const int width = qMax(place.width(), label ? label->fontMetrics().horizontalAdvance(label->text()) : 0);
+        const QRect mirrored(area->width() - place.x() - width, place.y(), width, place.height());
+        QCOMPARE(QRect(control->mapTo(area, QPoint(0, 0)), control->size()), mirrored);
+
+        auto *bar = get<QMenuBar>("MainMenu1");
+        QVERIFY(bar->actionGeometry(bar->actions().first()).left() > bar->actionGeometry(bar->actions().last()).left());
+        auto *hint = get<QLabel>("hintPanel");
+        QVERIFY(hint->geometry().right() > get<QWidget>("StatusBar1")->width() - 10);
+        QVERIFY(QStyle::visualAlignment(hint->layoutDirection(), hint->alignment()) & Qt::AlignRight);
+
+        // The about panel's contents too, within the panel.
+        action("Apropos1")->trigger();
+        auto *panel = get<QWidget>("panel_a_propos");
+        for (const auto &[content, where] : {std::pair{"BitBtn1", layout::kBitBtn1}, {"Image1", layout::kImage1},
+                                             {"Label22", layout::kLabel22}}) {
+            const QRect shown = get<QWidget>(content)->geometry();
+            QCOMPARE(shown, QRect(panel->width() - where.x() - shown.width(), where.y(), shown.width(), where.height()));
+        }
+        QTest::keyClick(get<QWidget>("BitBtn1"), Qt::Key_Escape);
+        QVERIFY(panel->isHidden());
+
+        // The keys and the right button play as before.
+        pressKey(QStringLiteral("T"));
+        QTest::mouseClick(button("face"), Qt::RightButton);
+        QTest::mouseClick(button("face"), Qt::LeftButton);
+        QCOMPARE(humanSides(), QStringLiteral("PPF"));
     }
 
     void controlsStandWhereTheyBelong()

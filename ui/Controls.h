@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 /// The window's font: the small sans serif its captions were laid out in.
 QFont windowFont();
@@ -20,23 +21,32 @@ inline QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
     return font;
 }
 
-/// Names the control and gives it its place in its parent (ui/Layout.h).
+/// Names the control and gives it its place in its parent (ui/Layout.h), which has its size
+/// already. Under a right-to-left language the place is mirrored, as Qt's own layouts
+/// mirror every other window: `where` is measured from the parent's leading edge.
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &where)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(where);
+    widget->setGeometry(QStyle::visualRect(widget->layoutDirection(), widget->parentWidget()->rect(), where));
     return widget;
 }
 
-/// Sets a label's caption; the label grows to the right when its text needs more room
-/// than it was laid out with, as labels that size themselves to their caption do.
+/// Sets a label's caption; the label grows towards the end of its text when the text needs
+/// more room than it was laid out with, as labels that size themselves to their caption
+/// do: to the right, or to the left under a right-to-left language.
 inline void setLabelText(QLabel *label, const QString &text)
 {
     label->setText(text);
     const int needed = label->fontMetrics().horizontalAdvance(text);
-    if (needed > label->width())
-        label->resize(needed, label->height());
+    if (needed <= label->width())
+        return;
+    QRect grown = label->geometry();
+    if (label->isRightToLeft())
+        grown.setLeft(grown.right() + 1 - needed);
+    else
+        grown.setWidth(needed);
+    label->setGeometry(grown);
 }
 
 /// Narrows the label's face, keeping its height, just enough that `widest` fits in

@@ -199,9 +199,9 @@ void TMainForm::createGameArea()
     Image3 = place(new TPicture(drawLineDrawing, gameArea), "Image3", layout::kImage3);
 
     Panel_choix_humain = place(new TMovePanel(gameArea), "Panel_choix_humain", layout::kPanelChoixHumain);
-    // The counter grows to the right, towards this panel; in a face wider than the one the
-    // window was laid out in, the last turn's count would run under it.
-    condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), Panel_choix_humain->x() - Label4->x());
+    // The counter grows towards this panel, whichever way the language reads; in a face
+    // wider than the one the window was laid out in, the last turn's count would run under it.
+    condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), layout::kPanelChoixHumain.x() - layout::kLabel4.x());
 
     const QIcon coin = drawCoinGlyph();
     const auto *heldKeys = new THeldKeys(this);
@@ -259,7 +259,7 @@ void TMainForm::FormCreate()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     setFixedSize(layout::kWindow);
-    panel_a_propos->move(layout::kPanelAPropos.topLeft());
+    panel_a_propos->setGeometry(QStyle::visualRect(layoutDirection(), gameArea->rect(), layout::kPanelAPropos));
     Nouvellepartie1Click();
     Humain1->setChecked(true);
     VELMOR2->setChecked(true);
