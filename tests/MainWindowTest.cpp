@@ -640,7 +640,7 @@ private slots:
         clickTails(100);
         const auto check = [this](const char *name) {
             // What shows of the text, its ink, stays clear of the move buttons' panel.
-            const QString fault = labelNotClear(get<QLabel>(name), get<QWidget>("Panel_choix_humain")->x());
+            const QString fault = labelNotClear(get<QLabel>(name), get<QWidget>("Panel_choix_humain"));
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         };
         for (const char *name : {"Label1", "Label2", "Label4"})
@@ -732,13 +732,27 @@ private slots:
         // The about panel's contents too, within the panel.
         action("Apropos1")->trigger();
         auto *panel = get<QWidget>("panel_a_propos");
-        for (const auto &[content, where] : {std::pair{"BitBtn1", layout::kBitBtn1}, {"Image1", layout::kImage1},
-                                             {"Label22", layout::kLabel22}}) {
+        for (const auto &[content, where] : {std::pair{"BitBtn1", layout::kBitBtn1}, {"Image1", layout::kImage1}, {"Label22", layout::kLabel22}}) {
             const QRect shown = get<QWidget>(content)->geometry();
             QCOMPARE(shown, QRect(panel->width() - where.x() - shown.width(), where.y(), shown.width(), where.height()));
         }
         QTest::keyClick(get<QWidget>("BitBtn1"), Qt::Key_Escape);
         QVERIFY(panel->isHidden());
+
+        // A score stands at its box's start, beside its caption.
+        auto *score = get<QLineEdit>("Score1");
+        const QImage drawn = score->grab().toImage();
+        int inkLeft = drawn.width(), inkRight = -1;
+        const QRgb ground = drawn.pixel(drawn.width() / 2, drawn.height() / 2 - 8);
+        for (int y = 4; y < drawn.height() - 4; ++y) {
+            for (int x = 4; x < drawn.width() - 4; ++x) {
+                if (qGray(drawn.pixel(x, y)) + 64 < qGray(ground)) {
+                    inkLeft = qMin(inkLeft, x);
+                    inkRight = qMax(inkRight, x);
+                }
+            }
+        }
+        QVERIFY2(inkLeft > drawn.width() / 2, qPrintable(QStringLiteral("the score's ink from %1 to %2 of %3").arg(inkLeft).arg(inkRight).arg(drawn.width())));
 
         // The keys and the right button play as before.
         pressKey(QStringLiteral("T"));
@@ -883,7 +897,8 @@ private slots:
         const QColor middle = coin.pixelColor(16, 16);
         QVERIFY(middle.red() > 200 && middle.green() > 150 && middle.blue() < 120);
 
-        QCOMPARE(get<QLabel>("Image3")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        // The same part of the drawing shows in a window mirrored for a right-to-left language.
+        QCOMPARE(get<QLabel>("Image3")->alignment(), Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
         QVERIFY(!get<QLabel>("Image3")->hasScaledContents());
     }
 

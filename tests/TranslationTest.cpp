@@ -6,6 +6,9 @@
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,14 +74,36 @@ private:
         expectFits(button->text(), iconWidth + button->fontMetrics().horizontalAdvance(shown), room);
     }
 
+    // Every letter of the text has a glyph in the face that draws it, the faces Qt falls
+    // back on included: a letter no face has shows as an empty box.
+    static void expectGlyphs(QString text, const QFont &font)
+    {
+        text.remove(QLatin1Char('&'));
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            QVERIFY2(!glyphs.contains(0u), qPrintable(QStringLiteral("'%1' has letters that %2 does not draw").arg(text, run.rawFont().familyName())));
+        }
+    }
+
     void expectFits(const QString &what, int needed, int room)
     {
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels of %3").arg(what).arg(needed).arg(room)));
     }
 
-    void expectLabelClear(const char *name, int right)
+    // How far into its parent a rectangle reaches from the parent's leading edge: from the
+    // left, or from the right under a right-to-left language.
+    static int reach(const QRect &place, const QWidget *parent)
     {
-        const QString fault = labelNotClear(get<QLabel>(name), right);
+        return parent->isRightToLeft() ? parent->width() - place.left() : place.right() + 1;
+    }
+
+    void expectLabelClear(const char *name, const char *next)
+    {
+        const QString fault = labelNotClear(get<QLabel>(name), get<QWidget>(next));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -177,18 +202,17 @@ private slots:
         openIn(language);
         QVERIFY2(button("pile")->text() != QLatin1String("&Tails"), "the window is not translated");
 
-        const int panelLeft = get<QWidget>("Panel_choix_humain")->x();
         clickTails(100);
-        expectLabelClear("Label1", get<QWidget>("Score1")->x());
-        expectLabelClear("Label2", get<QWidget>("Score2")->x());
-        expectLabelClear("Label4", panelLeft);
+        expectLabelClear("Label1", "Score1");
+        expectLabelClear("Label2", "Score2");
+        expectLabelClear("Label4", "Panel_choix_humain");
         // The counter is narrowed only for a wider stand-in face, not for a long word.
         QVERIFY2(get<QLabel>("Label4")->font().stretch() == get<QLabel>("Label1")->font().stretch(),
                  qPrintable(QStringLiteral("'%1' fits only condensed").arg(text("Label4"))));
         action("Humain1")->trigger();
         action("VELMOR2")->trigger();
-        expectLabelClear("Label1", get<QWidget>("Score1")->x());
-        expectLabelClear("Label2", get<QWidget>("Score2")->x());
+        expectLabelClear("Label1", "Score1");
+        expectLabelClear("Label2", "Score2");
 
         expectCaptionFits(button("pile"));
         expectCaptionFits(button("face"));
@@ -196,7 +220,7 @@ private slots:
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {
             if (title->isVisible())
-                expectFits(title->text(), bar->actionGeometry(title).right() + 1, bar->width());
+                expectFits(title->text(), reach(bar->actionGeometry(title), bar), bar->width());
         }
         QVERIFY2(titlesOffTheBar().isEmpty(),
                  qPrintable(QStringLiteral("not on the menu bar: %1").arg(titlesOffTheBar().join(QLatin1String(", ")))));
@@ -218,12 +242,28 @@ private slots:
         for (const QString &hint : std::as_const(hints))
             expectFits(hint, hintPanel->fontMetrics().horizontalAdvance(hint), hintRoom);
 
+        for (const QString &hint : std::as_const(hints))
+            expectGlyphs(hint, hintPanel->font());
+        for (QAction *title : bar->actions()) {
+            expectGlyphs(title->text(), bar->font());
+            if (QMenu *menu = title->menu()) {
+                for (QAction *item : menu->actions())
+                    expectGlyphs(item->text(), menu->font());
+            }
+        }
+
         action("Apropos1")->trigger();
+        for (const auto *label : window->findChildren<QLabel *>())
+            expectGlyphs(label->text(), label->font());
+        for (const auto *button : window->findChildren<QPushButton *>())
+            expectGlyphs(button->text(), button->font());
+        for (const auto *box : window->findChildren<QLineEdit *>())
+            expectGlyphs(box->text(), box->font());
         auto *panel = get<QFrame>("panel_a_propos");
         for (const char *name : {"Label22", "Label24", "Label25", "Label3"}) {
             auto *label = get<QLabel>(name);
             expectFits(label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
-            expectFits(label->text(), label->geometry().right() + 1, panel->contentsRect().right() + 1);
+            expectFits(label->text(), reach(label->geometry(), panel), reach(panel->contentsRect(), panel));
         }
         expectCaptionFits(button("BitBtn1"));
     }

@@ -22,17 +22,29 @@
 // The check that a growing caption shows whole, written once for every test that needs it:
 // it says what does not fit, or nothing when all does.
 
-/// A label's caption within its box and its ink clear of `right`, the first pixel of what
-/// stands to its right: captions that grow to fit must not run under their neighbour.
-inline QString labelNotClear(const QLabel *label, int right)
+/// A label's caption within its box and its ink clear of `next`, its neighbour beyond the
+/// caption's end (to its right, or to its left under a right-to-left language): captions
+/// that grow to fit must not run under their neighbour.
+inline QString labelNotClear(const QLabel *label, const QWidget *next)
 {
     const QString what = QStringLiteral("%1 '%2'").arg(label->objectName(), label->text());
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
     if (needed > label->width())
         return QStringLiteral("%1 needs %2 pixels of %3").arg(what).arg(needed).arg(label->width());
-    const int inkRight = label->x() + label->fontMetrics().tightBoundingRect(label->text()).right();
-    if (inkRight >= right)
-        return QStringLiteral("the ink of %1 reaches %2, at or past %3").arg(what).arg(inkRight).arg(right);
+    QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+    if (label->isRightToLeft()) {
+        // The caption stands at the label's right, and ends at its left.
+        ink.translate(label->geometry().right() + 1 - needed, 0);
+        if (ink.left() <= next->geometry().right())
+            return QStringLiteral("the ink of %1 reaches %2, at or before %3")
+                .arg(what)
+                .arg(ink.left())
+                .arg(next->geometry().right());
+        return {};
+    }
+    ink.translate(label->x(), 0);
+    if (ink.right() >= next->x())
+        return QStringLiteral("the ink of %1 reaches %2, at or past %3").arg(what).arg(ink.right()).arg(next->x());
     return {};
 }
 

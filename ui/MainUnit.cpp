@@ -22,11 +22,13 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStatusTipEvent>
 #include <QTimer>
 
@@ -42,6 +44,12 @@ constexpr int kAnimationMs = 350;
 constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
     | Qt::WindowCloseButtonHint;
+
+// A score or a count as the window's language writes its digits.
+QString numeral(int number)
+{
+    return QLocale().toString(number);
+}
 
 } // namespace
 
@@ -184,6 +192,9 @@ void TMainForm::createGameArea()
         // A click leaves the keyboard on the move button: T, H and Space go on playing.
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(sizedFont(font(), 21, true));
+        // The score stands at the box's start, beside its caption, whichever way the window
+        // reads: left to itself, a box of digits alone would read from the left.
+        box->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
         setHint(box, hint);
         return box;
     };
@@ -332,7 +343,7 @@ void TMainForm::HumanMoved()
     else if (velmor == human)
         //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
         over = tr("Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
-    announcer->announce(scored + QLatin1Char(' ') + over.arg(human).arg(velmor));
+    announcer->announce(scored + QLatin1Char(' ') + over.arg(numeral(human), numeral(velmor)));
 }
 
 void TMainForm::UpdateDisplay()
@@ -340,7 +351,7 @@ void TMainForm::UpdateDisplay()
     setLabelText(Label4, counterText(state_.MoveCount));
     // Every text set reaches each listening screen reader, changed or not.
     for (auto [box, score] : {std::pair{Score1, state_.Score[1]}, std::pair{Score2, state_.Score[2]}}) {
-        if (const QString text = QString::number(score); box->text() != text)
+        if (const QString text = numeral(score); box->text() != text)
             box->setText(text);
     }
     announcer->setStanding(standing());
@@ -349,14 +360,15 @@ void TMainForm::UpdateDisplay()
 QString TMainForm::standing() const
 {
     //: Spoken by screen readers after each turn: the two scores and the number of turns played
-    return tr("Human %1, Velmor %2, move %3").arg(state_.Score[1]).arg(state_.Score[2]).arg(state_.MoveCount);
+    return tr("Human %1, Velmor %2, move %3")
+        .arg(numeral(state_.Score[1]), numeral(state_.Score[2]), numeral(state_.MoveCount));
 }
 
 QString TMainForm::counterText(int moves)
 {
     //: The turn counter under the scores, 16-pixel font. It may grow to the right up to the
     //: move buttons, 88 pixels in all for "%1" = 100. The space before the colon as in "Human :".
-    return tr("Move : %1").arg(moves);
+    return tr("Move : %1").arg(numeral(moves));
 }
 
 void TMainForm::pileMouseDown()

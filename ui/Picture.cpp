@@ -8,7 +8,9 @@ TPicture::TPicture(Drawing draw, QWidget *parent)
     : QLabel(parent)
     , draw_(std::move(draw))
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A drawing larger than its box shows the same part of itself whichever way the
+    // window reads: its box moves under a right-to-left language, the drawing is not turned.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
     redraw();
 }
 

@@ -36,6 +36,22 @@ void prepareApplication()
     installTranslations(QLocale::system().uiLanguages());
 }
 
+namespace {
+
+// Which way the player's language reads, asked by Qt as it installs a translation and
+// mirrors every window by. The game's own translation answers it, so that the window reads
+// the right way where Qt's own translations are not installed.
+//: "RTL" in a language written from right to left (Arabic, Hebrew, Persian), "LTR" in
+//: any other: the window is mirrored for "RTL".
+[[maybe_unused]] const struct {
+    const char *source, *comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
+
 void installTranslations(const QStringList &languages)
 {
     for (QTranslator *previous : qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -49,11 +65,15 @@ void installTranslations(const QStringList &languages)
         delete translator;
         return false;
     };
+    // The window's numbers are written as its texts' language writes them (Arabic-Indic
+    // digits under Arabic, say), and as in C under the window's own English.
+    QLocale::setDefault(QLocale::c());
     for (const QString &language : languages) {
         // The window's own texts are English.
         if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
             return;
         if (install(QLocale(language), QStringLiteral("quorvish"), QStringLiteral(":/i18n"))) {
+            QLocale::setDefault(QLocale(language));
             // Qt's own texts, such as the score boxes' context menu, where the desktop has them.
             install(QLocale(language), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return;
