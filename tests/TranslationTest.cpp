@@ -143,6 +143,57 @@ private slots:
         QCOMPARE(text("Label3"), QStringLiteral("Email : " QUORVISH_CONTACT));
     }
 
+    // The counter, the scores and what a screen reader is told write their numbers in the
+    // digits of the window's language, and the window reads its language's way.
+    void numbersInTheLanguagesDigits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("rightToLeft");
+        // clang-format off
+        QTest::newRow("C") << "C" << "Move : 12" << "0123456789" << false;
+        QTest::newRow("fr") << "fr" << "Coup : 12" << "0123456789" << false;
+        QTest::newRow("ar") << "ar" << "نقلة: ١٢" << "٠١٢٣٤٥٦٧٨٩" << true;
+        QTest::newRow("fa") << "fa" << "حرکت: ۱۲" << "۰۱۲۳۴۵۶۷۸۹" << true;
+        QTest::newRow("he") << "he" << "מהלך: 12" << "0123456789" << true;
+        // clang-format on
+    }
+
+    void numbersInTheLanguagesDigits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, counter);
+        QFETCH(QString, digits);
+        QFETCH(bool, rightToLeft);
+        openIn(language);
+        QCOMPARE(window->isRightToLeft(), rightToLeft);
+        clickTails(12);
+        QCOMPARE(text("Label4"), counter);
+
+        // The numbers as written, read back digit by digit: the two scores, then the standing's three.
+        const auto numbers = [&digits](const QString &written) {
+            QList<int> read;
+            int number = -1;
+            for (const QChar c : written + QLatin1Char(' ')) {
+                if (const int digit = int(digits.indexOf(c)); digit >= 0) {
+                    number = qMax(number, 0) * 10 + digit;
+                    continue;
+                }
+                if (c.isDigit())
+                    return QList<int>{-1};
+                if (number >= 0)
+                    read << number;
+                number = -1;
+            }
+            return read;
+        };
+        const QList<int> scores = numbers(text("Score1")) + numbers(text("Score2"));
+        QCOMPARE(scores.size(), 2);
+        QCOMPARE(scores[0] + scores[1], 12);
+        QCOMPARE(numbers(get<TAnnouncer>("announcer")->standing()), scores + QList<int>{12});
+    }
+
     void frenchShowsFrenchTexts()
     {
         openIn(QStringLiteral("fr"));
