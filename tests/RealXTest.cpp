@@ -163,6 +163,14 @@ private slots:
         QTest::newRow("German Z, German layout") << "de" << "de" << 0 << "" << "z" << none << "P";
         QTest::newRow("Russian Р, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_er" << none << "P";
         QTest::newRow("Russian Alt+О, Russian active") << "ru" << "us,ru" << 1 << "" << "Cyrillic_o" << alt << "F";
+        QTest::newRow("Ukrainian Р, Ukrainian active") << "uk" << "us,ua" << 1 << "" << "Cyrillic_er" << none << "P";
+        QTest::newRow("Bulgarian Alt+Е, Bulgarian active") << "bg" << "us,bg" << 1 << "" << "Cyrillic_ie" << alt << "F";
+        QTest::newRow("Arabic ك, Arabic active") << "ar" << "us,ara" << 1 << "" << "Arabic_kaf" << none << "P";
+        QTest::newRow("Arabic Alt+ص, Arabic active") << "ar" << "us,ara" << 1 << "" << "Arabic_sad" << alt << "F";
+        QTest::newRow("Persian ش, Persian active") << "fa" << "us,ir" << 1 << "" << "Arabic_sheen" << none << "F";
+        QTest::newRow("Hebrew פ, Hebrew active") << "he" << "us,il" << 1 << "" << "hebrew_pe" << none << "P";
+        QTest::newRow("Turkish Y, Turkish layout") << "tr" << "tr" << 0 << "" << "y" << none << "P";
+        QTest::newRow("Japanese T, Japanese layout") << "ja" << "jp" << 0 << "" << "t" << none << "P";
         // clang-format on
     }
 
