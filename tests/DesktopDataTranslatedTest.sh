@@ -14,14 +14,16 @@ entry=$data/$id.desktop
 metainfo=$data/$id.metainfo.xml
 shots=$data/with-screenshots.metainfo.xml
 for language in "${languages[@]}"; do
-    # gettext writes a region as pt_BR or, from 0.23, as pt-BR: both are valid.
-    tag=${language/_/[-_]}
+    # gettext writes a region as pt_BR or, from 0.23, as pt-BR, with the script where the
+    # language has several (zh-Hans-CN): all are valid.
+    region='(-[A-Z][a-z]{3})?[-_]'
+    tag=${language/_/$region}
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key[$language]"
     done
-    grep -q "<summary xml:lang=\"$tag\">" "$metainfo" || fail "the metainfo has no $language summary"
-    grep -q "<p xml:lang=\"$tag\">" "$metainfo" || fail "the metainfo has no $language description"
-    grep -q "<caption xml:lang=\"$tag\">" "$shots" || fail "the screenshots have no $language captions"
+    grep -qE "<summary xml:lang=\"$tag\">" "$metainfo" || fail "the metainfo has no $language summary"
+    grep -qE "<p xml:lang=\"$tag\">" "$metainfo" || fail "the metainfo has no $language description"
+    grep -qE "<caption xml:lang=\"$tag\">" "$shots" || fail "the screenshots have no $language captions"
 done
 ! grep -q '^Name\[' "$entry" || fail "the entry translates its Name, a name"
 ! grep -q '<name xml:lang=\|<developer_name xml:lang=' "$metainfo" || fail "the metainfo translates a name"

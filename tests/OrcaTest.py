@@ -39,7 +39,9 @@ with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as con
 with open(os.path.join(modules, "capture.conf"), "w") as conf:
     conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
                'AddVoice "en" "MALE1" "capture"\nAddVoice "fr" "MALE1" "capture"\n'
-               'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n')
+               'AddVoice "ar" "MALE1" "capture"\nAddVoice "ja" "MALE1" "capture"\n'
+               'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n'
+               'GenericLanguage "ar" "arabic" "utf-8"\nGenericLanguage "ja" "japanese" "utf-8"\n')
 
 failures = []
 children = []
@@ -110,25 +112,63 @@ def said_after(what, keys, pattern, seconds=20):
     return heard
 
 
-# What Orca must say in each language the game is played in, and the keys that play it.
+# What Orca must say in each language the game is played in, and the keys that play it:
+# English, French, Arabic (written from the right, with its own digits, its letters on an
+# Arabic keyboard) and Japanese. A template's %1 and %2 are the scores, %3 the move.
+LATIN = "0123456789"
 LANGUAGES = [
     dict(language=None, tails="t", heads="h", about="a", play_tails="play Tails", tails_name="Tails", heads_name="Heads",
-         human="Human", move="move", new_game="New game", game_over="Game over",
+         standing="Human %1, Velmor %2, move %3", scores="Human %1, Velmor %2", move="move %3",
+         labels=("Human :", "Velmor :"), digits=LATIN, new_game="New game", game_over="Game over",
          human_scores="Human scores", velmor_scores="Velmor scores",
          human_wins="Human wins", velmor_wins="Velmor wins", draw="It's a draw",
-         final="F2 starts a new game", email="Email", ok="return to game"),
+         final="F2 starts a new game", email="Email : ", ok="return to game"),
     dict(language="fr", tails="p", heads="f", about="o", play_tails="jouer Pile", tails_name="Pile", heads_name="Face",
-         human="Humain", move="coup", new_game="Nouvelle partie", game_over="Partie terminée",
+         standing="Humain %1, Velmor %2, coup %3", scores="Humain %1, Velmor %2", move="coup %3",
+         labels=("Humain :", "Velmor :"), digits=LATIN, new_game="Nouvelle partie", game_over="Partie terminée",
          human_scores="Point pour Humain", velmor_scores="Point pour Velmor",
          human_wins="Humain l'emporte", velmor_wins="Velmor l'emporte", draw="Partie nulle",
-         final="F2 commence une nouvelle partie", email="Courriel", ok="retour au jeu"),
+         final="F2 commence une nouvelle partie", email="Courriel : ", ok="retour au jeu"),
+    dict(language="ar", layout="ara,us", tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
+         play_tails="العب كتابة", tails_name="كتابة", heads_name="صورة",
+         standing="الإنسان %1، فيلمور %2، النقلة %3", scores="الإنسان %1، فيلمور %2", move="النقلة %3",
+         labels=("الإنسان:", "فيلمور:"), digits="٠١٢٣٤٥٦٧٨٩", new_game="لعبة جديدة", game_over="انتهت اللعبة",
+         human_scores="نقطة للإنسان", velmor_scores="نقطة لفيلمور",
+         human_wins="فاز الإنسان", velmor_wins="فاز فيلمور", draw="بالتعادل",
+         final="F2 يبدأ لعبة جديدة", email="البريد: ", ok="العودة إلى اللعبة"),
+    dict(language="ja", tails="t", heads="h", about="a", play_tails="裏を出す", tails_name="裏", heads_name="表",
+         standing="人間 %1、Velmor %2、%3 手目", scores="人間 %1、Velmor %2", move="%3 手目",
+         labels=("人間：", "Velmor："), digits=LATIN, new_game="新しいゲーム", game_over="ゲーム終了",
+         human_scores="人間の得点", velmor_scores="Velmor の得点",
+         human_wins="人間の勝ち", velmor_wins="Velmor の勝ち", draw="引き分け",
+         final="F2 で新しいゲームを始めます", email="メール: ", ok="ゲームに戻る"),
 ]
+
+
+def number(w, n):
+    """`n` as the language writes it."""
+    return "".join(w["digits"][int(digit)] for digit in str(n))
+
+
+def filled(w, template, one=None, two=None, three=None):
+    """A pattern of a translated template: each number given as the language writes it, a
+    number not given as any number in its digits, caught as a group."""
+    any_number = rf"([{w['digits']}]+)"
+    pattern = re.escape(template)
+    for mark, value in (("%1", one), ("%2", two), ("%3", three)):
+        written = any_number if value is None else number(w, value)
+        pattern = pattern.replace(mark, rf"(?<!\d){written}(?!\d)")
+    return pattern
 
 
 def standing_pattern(w, move):
     """A turn as spoken: who scored, then the standing, whatever the punctuation between;
     the groups are the scorer and the two scores."""
-    return (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['human']} (\d+), Velmor (\d+), {w['move']} {move}\b")
+    return rf"({w['human_scores']}|{w['velmor_scores']})\W+" + filled(w, w["standing"], three=move)
+
+
+def new_game_pattern(w):
+    return filled(w, w["standing"], 0, 0, 0)
 
 
 def check_every_turn(w, heard, first, last):
@@ -136,7 +176,7 @@ def check_every_turn(w, heard, first, last):
     the side whose score went up."""
     scores = None
     for move in range(first, last + 1):
-        times = len(re.findall(rf"\b{w['move']} {move}\b", heard))
+        times = len(re.findall(filled(w, w["move"], three=move), heard))
         check(times == 1, f"move {move} was spoken {times} times, not once")
         turn = re.search(standing_pattern(w, move), heard)
         check(turn is not None, f"move {move} was not spoken with who scored")
@@ -157,8 +197,7 @@ def window_read(w, mark):
     the window opens, and "where am I" then says the frame too; a player then moves the
     keyboard away and back, and so does the test. Orca 48.1 may then tell a standing it
     kept from the last game's button, or none (see play())."""
-    new_game = rf"{w['human']} 0, Velmor 0, {w['move']} 0\b"
-    if wait_for_speech(rf"{w['play_tails']}.*{new_game}", mark, seconds=30) is not None:
+    if wait_for_speech(rf"{w['play_tails']}.*{new_game_pattern(w)}", mark, seconds=30) is not None:
         return True
     if ORCA_MAJOR != 48 or wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
         return False
@@ -182,6 +221,9 @@ def play(words, game_env):
     env = dict(game_env)
     if w["language"]:
         env["LANGUAGE"] = w["language"]
+    # The keyboard the language's letters are on, the first layout the one that types.
+    if w.get("layout"):
+        harness.use_layouts(w["layout"])
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
     check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
@@ -196,7 +238,14 @@ def play(words, game_env):
         before = len(said())
         harness.press(key)
         wait_for_speech(r"\S", before)
-    check(wait_for_speech(rf"{w['human']} : 0.*Velmor : 0|Velmor : 0.*{w['human']} : 0", mark),
+    # A caption's colon may be read as a narrow one: Orca says "人間: 0" of "人間：".
+    captions = [re.escape(label.rstrip(" :：")) + r"\s*[:：]" for label in w["labels"]]
+    human, velmor = (caption + r"\s*" + number(w, 0) for caption in captions)
+    # A window mirrored for a language read from the right may be reviewed from either side.
+    reviewed = "|".join(rf"{a}.*{b}" for a, b in ((human, velmor), (velmor, human)))
+    if w.get("layout"):
+        reviewed += "|" + "|".join(rf"{number(w, 0)}\s*{caption}" for caption in captions)
+    check(wait_for_speech(reviewed, mark),
           "flat review did not read both scores: " + repr(said()[mark:]))
     before = len(said())
     harness.press("KP_Up")  # back from review to the focused button
@@ -214,9 +263,8 @@ def play(words, game_env):
         time.sleep(2.5)
         mark = len(said())
         harness.press("KP_Enter")
-        heard = wait_for_speech(rf"{button}.*{w['human']} \d+, Velmor \d+, {w['move']} \d+\b", mark,
-                                seconds=5 if ORCA_MAJOR == 48 else 20)
-        told = re.search(rf"{w['move']} (\d+)\b", heard or "")
+        heard = wait_for_speech(rf"{button}.*" + filled(w, w["standing"]), mark, seconds=5 if ORCA_MAJOR == 48 else 20)
+        told = re.search(filled(w, w["move"]), heard or "")
         # Orca 48.1 also keeps, for a minute, a description read through the control that
         # describes a button (the game tells the new standing there at once, as
         # ScreenReaderTest reads), keyed so that it can even land on another button: its
@@ -225,18 +273,18 @@ def play(words, game_env):
         check(told is not None and int(told.group(1)) == 2 or lagging,
               f"'where am I' on {button} did not tell the standing of move 2: {said()[mark:]!r}")
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
-    said_after("F2", ["F2"], rf"{w['new_game']}\W+{w['human']} 0, Velmor 0, {w['move']} 0\b")
+    said_after("F2", ["F2"], rf"{w['new_game']}\W+" + new_game_pattern(w))
 
     # The rest of the game quickly, as a player who knows it by heart, each turn waited for.
     game_start = len(said())
     for move in range(1, 100):
         said_after(f"turn {move}", [w["tails"]], standing(move))
     over = (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['game_over']}\W+"
-            rf"({w['human_wins']}|{w['velmor_wins']}|{w['draw']})\W+{w['human']} (\d+), Velmor (\d+)\W+{w['final']}\b")
+            rf"({w['human_wins']}|{w['velmor_wins']}|{w['draw']})\W+" + filled(w, w["scores"]) + rf"\W+{w['final']}\b")
     last_turn = said_after("the hundredth turn", [w["heads"]], over)
     mark = len(said())
 
-    credits = rf"Darnow's Quorvish\. Quorvish team\. \S+\. {w['email']} : \S+@\S+"
+    credits = rf"Darnow's Quorvish\. Quorvish team\. \S+\. {re.escape(w['email'])}\S+@\S+"
     harness.press("alt", w["about"])
     if wait_for_speech(credits, mark) is None and ORCA_MAJOR == 48 and "@" not in said()[mark:]:
         # Orca 48 now and then misses the keyboard's move to OK and says nothing of the
@@ -275,6 +323,8 @@ def play(words, game_env):
         game.wait(timeout=30)
     except subprocess.TimeoutExpired:
         check(False, "Ctrl+Q did not end the game")
+    if w.get("layout"):
+        harness.use_layouts("us")
 
 
 def read_with_a_late_bus(game_env):
@@ -336,7 +386,7 @@ def reader_turned_on_mid_game(game_env):
         print("FAIL: Orca did not start: it never said 'Screen reader on'. Its speech: "
               + repr(said()), file=sys.stderr)
         sys.exit(2)
-    check(wait_for_speech(rf"{words['play_tails']}.*{words['human']} \d+, Velmor \d+, {words['move']} 1\b", 0, seconds=30),
+    check(wait_for_speech(rf"{words['play_tails']}.*" + filled(words, words["standing"], three=1), 0, seconds=30),
           "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
     mark = len(said())
     # Orca 51 may keep a key it has just echoed from the game while it finishes starting: the
@@ -352,7 +402,7 @@ def reader_turned_on_mid_game(game_env):
     check(wait_for_speech(standing_pattern(words, 2), mark, seconds=30) is not None,
           "the first turn after Orca started was not spoken: " + repr(said()[mark:]))
     said_after("the next turn", [words["tails"]], standing_pattern(words, 3))
-    check(len(re.findall(rf"\b{words['move']} 2\b", said()[mark:])) == 1,
+    check(len(re.findall(filled(words, words["move"], three=2), said()[mark:])) == 1,
           "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
     print(f"--- the first turns after Orca started: {said()[mark:]!r}")
     harness.press("ctrl", "q")

@@ -16,6 +16,7 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
 The counter is the window's one label that ends in a number, in every language."""
 import re
 import sys
+import subprocess
 import time
 
 _display = None
@@ -29,6 +30,16 @@ def _x():
     return _display
 
 
+def use_layouts(layouts):
+    """Puts the keyboard on `layouts` ("ara,us": the first is the one that types) and reads
+    its keys afresh."""
+    global _display
+    subprocess.run(["setxkbmap", "-layout", layouts], check=True)
+    if _display is not None:
+        _display.close()
+        _display = None
+
+
 # Short names for the keys the tests press, as a person names them.
 _ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "Super_L", "escape": "Escape",
             "enter": "Return", "tab": "Tab"}
@@ -37,6 +48,9 @@ _ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "S
 def keycode(name):
     """The code of the key that carries `name` (a keysym name: "t", "F2", "Cyrillic_er")."""
     from Xlib import XK
+    # Keysyms beyond Latin-1 and the function keys come in groups Xlib loads on demand.
+    for group in ("arabic", "cyrillic", "hebrew", "greek"):
+        XK.load_keysym_group(group)
     sym = XK.string_to_keysym(_ALIASES.get(name, name))
     code = _x().keysym_to_keycode(sym) if sym else 0
     if not code:
