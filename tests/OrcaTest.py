@@ -41,7 +41,10 @@ with open(os.path.join(modules, "capture.conf"), "w") as conf:
                'AddVoice "en" "MALE1" "capture"\nAddVoice "fr" "MALE1" "capture"\n'
                'AddVoice "ar" "MALE1" "capture"\nAddVoice "ja" "MALE1" "capture"\n'
                'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n'
-               'GenericLanguage "ar" "arabic" "utf-8"\nGenericLanguage "ja" "japanese" "utf-8"\n')
+               'GenericLanguage "ar" "arabic" "utf-8"\nGenericLanguage "ja" "japanese" "utf-8"\n'
+               # Orca 48 asks the language of its own locale, here C: the module writes a
+               # language it has no line for in Latin-1, where Arabic and Japanese are lost.
+               'GenericLanguage "c" "english" "utf-8"\n')
 
 failures = []
 children = []
@@ -63,7 +66,7 @@ def start(*command, **options):
 def said():
     """All that Orca has said, its utterances run together as one text."""
     # The module writes an utterance in the charset it has for the language asked for,
-    # and one it has no line for (as Debian 13's Orca asks French) in Latin-1.
+    # and one it has no line for in Latin-1.
     def decoded(line):
         try:
             return line.decode("utf-8")
@@ -232,24 +235,30 @@ def play(words, game_env):
     # pressed meanwhile would be answered out of turn.
     wait_for_quiet()
     # Flat review, line by line from the focused button, passes the move buttons' panel and
-    # reads the score boxes' texts, not their names.
-    mark = len(said())
-    for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
+    # reads the score boxes' texts, not their names. A caption's colon may be read as a
+    # narrow one (Orca says "人間: 0" of "人間："), and a window mirrored for a language read
+    # from the right may be reviewed from either side of a score.
+    zero = number(w, 0)
+    scores = []
+    for label in w["labels"]:
+        caption = re.escape(label.rstrip(" :：")) + r"\s*[:：]"
+        scores.append(rf"(?:{caption}\s*{zero}|{zero}\s*{caption})" if w.get("layout") else rf"{caption}\s*{zero}")
+    reviewed = rf"{scores[0]}.*{scores[1]}|{scores[1]}.*{scores[0]}"
+    # Orca 48 now and then reads Velmor's caption without its score, one review in a few of
+    # the Japanese window; a player reads the lines again.
+    for _ in range(2 if ORCA_MAJOR == 48 else 1):
+        mark = len(said())
+        for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
+            before = len(said())
+            harness.press(key)
+            wait_for_speech(r"\S", before)
+        heard = wait_for_speech(reviewed, mark, seconds=10)
         before = len(said())
-        harness.press(key)
+        harness.press("KP_Up")  # back from review to the focused button
         wait_for_speech(r"\S", before)
-    # A caption's colon may be read as a narrow one: Orca says "人間: 0" of "人間：".
-    captions = [re.escape(label.rstrip(" :：")) + r"\s*[:：]" for label in w["labels"]]
-    human, velmor = (caption + r"\s*" + number(w, 0) for caption in captions)
-    # A window mirrored for a language read from the right may be reviewed from either side.
-    reviewed = "|".join(rf"{a}.*{b}" for a, b in ((human, velmor), (velmor, human)))
-    if w.get("layout"):
-        reviewed += "|" + "|".join(rf"{number(w, 0)}\s*{caption}" for caption in captions)
-    check(wait_for_speech(reviewed, mark),
-          "flat review did not read both scores: " + repr(said()[mark:]))
-    before = len(said())
-    harness.press("KP_Up")  # back from review to the focused button
-    wait_for_speech(r"\S", before)
+        if heard is not None:
+            break
+    check(heard is not None, "flat review did not read both scores: " + repr(said()[mark:]))
 
     said_after("Space", ["space"], standing(1))
     said_after(w["tails"].upper(), [w["tails"]], standing(2))
@@ -277,8 +286,12 @@ def play(words, game_env):
 
     # The rest of the game quickly, as a player who knows it by heart, each turn waited for.
     game_start = len(said())
+    missed = 0
     for move in range(1, 100):
-        said_after(f"turn {move}", [w["tails"]], standing(move))
+        missed = missed + 1 if said_after(f"turn {move}", [w["tails"]], standing(move)) is None else 0
+        if missed == 3:
+            check(False, f"three turns in a row went unspoken in {w['language'] or 'English'}: the game is left")
+            break
     over = (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['game_over']}\W+"
             rf"({w['human_wins']}|{w['velmor_wins']}|{w['draw']})\W+" + filled(w, w["scores"]) + rf"\W+{w['final']}\b")
     last_turn = said_after("the hundredth turn", [w["heads"]], over)
