@@ -52,7 +52,8 @@ private:
     void HumanMoved();
     void UpdateDisplay();
     QString standing() const;
-    static QString counterText(int moves);
+    QString counterText(int moves) const;
+    QString numeral(int number) const;
     void pileMouseDown();
     void faceMouseDown();
     void DisplayHint(const QString &hint);
