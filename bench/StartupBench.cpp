@@ -33,6 +33,16 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The environment as exec wants it: pointers into `environment`, which outlives them.
+std::vector<char *> envp(const std::vector<std::string> &environment)
+{
+    std::vector<char *> env;
+    for (const std::string &entry : environment)
+        env.push_back(const_cast<char *>(entry.c_str()));
+    env.push_back(nullptr);
+    return env;
+}
+
 // Runs the program once with the given environment and reads the line it prints at its first frame.
 bool runOnce(const std::string &program, const std::vector<std::string> &environment, Start &start)
 {
@@ -44,10 +54,7 @@ bool runOnce(const std::string &program, const std::vector<std::string> &environ
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-    std::vector<char *> env;
-    for (const std::string &entry : environment)
-        env.push_back(const_cast<char *>(entry.c_str()));
-    env.push_back(nullptr);
+    std::vector<char *> env = envp(environment);
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
 
     pid_t pid = 0;
@@ -109,14 +116,11 @@ int startXvfb(pid_t &server)
     return got > 0 ? std::atoi(number) : -1;
 }
 
-// Runs a program to its end with the given environment, its output thrown away; true if it
-// ended with status 0.
-bool succeeds(std::vector<const char *> argv, const std::vector<std::string> &environment)
+// Starts a program found on the path with the given environment, its output thrown away;
+// its process, or 0.
+pid_t spawnQuietly(std::vector<const char *> argv, const std::vector<std::string> &environment)
 {
-    std::vector<char *> env;
-    for (const std::string &entry : environment)
-        env.push_back(const_cast<char *>(entry.c_str()));
-    env.push_back(nullptr);
+    std::vector<char *> env = envp(environment);
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -125,27 +129,23 @@ bool succeeds(std::vector<const char *> argv, const std::vector<std::string> &en
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char **>(argv.data()), env.data());
     posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
+// Runs a program to its end the same way; true if it ended with status 0.
+bool succeeds(const std::vector<const char *> &argv, const std::vector<std::string> &environment)
+{
+    const pid_t pid = spawnQuietly(argv, environment);
     int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return pid != 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Starts openbox on the display the environment names and waits until it manages the
 // screen (the root window names its check window), at most 10 s; returns its process or 0.
 pid_t startOpenbox(const std::vector<std::string> &environment)
 {
-    std::vector<char *> env;
-    for (const std::string &entry : environment)
-        env.push_back(const_cast<char *>(entry.c_str()));
-    env.push_back(nullptr);
-    char *argv[] = {const_cast<char *>("openbox"), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t manager = 0;
-    const int spawned = posix_spawnp(&manager, "openbox", &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
+    const pid_t manager = spawnQuietly({"openbox"}, environment);
+    if (manager == 0)
         return 0;
     const long long deadline = monotonicNs() + 10000000000LL;
     while (monotonicNs() < deadline) {

@@ -51,6 +51,15 @@ private:
     // The letter of the human's side in turn t (1-based) of the human's history.
     char humanLetter(int turn) const { return state().History[1].at(static_cast<qsizetype>(2 * (turn - 1))); }
 
+    // The window made afresh as under a right-to-left language; the caller turns the
+    // application back.
+    void openRightToLeft()
+    {
+        closeWindow();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        openWindow();
+    }
+
     void expectFreshGame()
     {
         QCOMPARE(text("Label4"), QStringLiteral("Move : 0"));
@@ -705,16 +714,14 @@ private slots:
     // Under a right-to-left language the window is the mirror image of itself, as Qt
     // mirrors every program: each control keeps its size, a caption grows towards its end,
     // the menu bar starts at the right and the hint line stands at the right.
-    void rightToLeftMirrorsTheWindow_data() { controlsStandWhereTheyBelong_data(); }
+    void rightToLeftMirrorsEachControl_data() { controlsStandWhereTheyBelong_data(); }
 
-    void rightToLeftMirrorsTheWindow()
+    void rightToLeftMirrorsEachControl()
     {
         QFETCH(QString, name);
         QFETCH(QRect, place);
-        closeWindow();
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
-        openWindow();
+        openRightToLeft();
 
         QWidget *control = get<QWidget>(qPrintable(name));
         QWidget *area = window->centralWidget();
@@ -722,6 +729,12 @@ private slots:
         const int width = qMax(place.width(), label ? label->fontMetrics().horizontalAdvance(label->text()) : 0);
         const QRect mirrored(area->width() - place.x() - width, place.y(), width, place.height());
         QCOMPARE(QRect(control->mapTo(area, QPoint(0, 0)), control->size()), mirrored);
+    }
+
+    void rightToLeftMirrorsTheBarsPanelAndScores()
+    {
+        const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        openRightToLeft();
 
         auto *bar = get<QMenuBar>("MainMenu1");
         QVERIFY(bar->actionGeometry(bar->actions().first()).left() > bar->actionGeometry(bar->actions().last()).left());

@@ -14,6 +14,7 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
                                waits up to 20 seconds for that control to have that state
 
 The counter is the window's one label that ends in a number, in every language."""
+import functools
 import re
 import sys
 import subprocess
@@ -45,12 +46,18 @@ _ALIASES = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "S
             "enter": "Return", "tab": "Tab"}
 
 
+@functools.cache
+def _load_keysym_groups():
+    """Keysyms beyond Latin-1 and the function keys come in groups Xlib loads on demand."""
+    from Xlib import XK
+    for group in ("arabic", "cyrillic", "hebrew", "greek"):
+        XK.load_keysym_group(group)
+
+
 def keycode(name):
     """The code of the key that carries `name` (a keysym name: "t", "F2", "Cyrillic_er")."""
     from Xlib import XK
-    # Keysyms beyond Latin-1 and the function keys come in groups Xlib loads on demand.
-    for group in ("arabic", "cyrillic", "hebrew", "greek"):
-        XK.load_keysym_group(group)
+    _load_keysym_groups()
     sym = XK.string_to_keysym(_ALIASES.get(name, name))
     code = _x().keysym_to_keycode(sym) if sym else 0
     if not code:

@@ -21,14 +21,20 @@ inline QFont sizedFont(const QFont &base, int pixelHeight, bool bold = false)
     return font;
 }
 
-/// Names the control and gives it its place in its parent (ui/Layout.h), which has its size
-/// already. Under a right-to-left language the place is mirrored, as Qt's own layouts
-/// mirror every other window: `where` is measured from the parent's leading edge.
+/// A place in `parent` (ui/Layout.h), measured from the parent's leading edge: mirrored under
+/// a right-to-left language, as Qt's own layouts mirror every other window. The parent has
+/// its size already.
+inline QRect inParent(const QWidget *parent, const QRect &where)
+{
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), where);
+}
+
+/// Names the control and gives it its place in its parent.
 template <typename Widget>
 Widget *place(Widget *widget, const char *name, const QRect &where)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(QStyle::visualRect(widget->layoutDirection(), widget->parentWidget()->rect(), where));
+    widget->setGeometry(inParent(widget->parentWidget(), where));
     return widget;
 }
 

@@ -264,7 +264,7 @@ void TMainForm::FormCreate()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     setFixedSize(layout::kWindow);
-    panel_a_propos->setGeometry(QStyle::visualRect(layoutDirection(), gameArea->rect(), layout::kPanelAPropos));
+    panel_a_propos->setGeometry(inParent(gameArea, layout::kPanelAPropos));
     Nouvellepartie1Click();
     Humain1->setChecked(true);
     VELMOR2->setChecked(true);

@@ -72,10 +72,11 @@ void installTranslations(const QStringList &languages)
         // The window's own texts are English.
         if (language == QLatin1String("C") || language.startsWith(QLatin1String("en")))
             return;
-        if (install(QLocale(language), QStringLiteral("quorvish"), QStringLiteral(":/i18n"))) {
-            QLocale::setDefault(QLocale(language));
+        const QLocale locale(language);
+        if (install(locale, QStringLiteral("quorvish"), QStringLiteral(":/i18n"))) {
+            QLocale::setDefault(locale);
             // Qt's own texts, such as the score boxes' context menu, where the desktop has them.
-            install(QLocale(language), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return;
         }
     }
