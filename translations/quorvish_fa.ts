@@ -96,12 +96,12 @@
     </message>
     <message>
         <source>&amp;Tails</source>
-        <extracomment>Move button, 61 pixels wide beside the coin, 11-pixel font: your language&apos;s usual word for the side of a coin with its value. The letter after &amp; plays it alone and with Alt: it must differ from Heads&apos; and from the menu titles&apos;.</extracomment>
+        <extracomment>Move button, 61 pixels wide beside the coin, 11-pixel font: your language&apos;s usual word for the side of a coin with its value. A word up to a sixth too long is drawn condensed. The letter after &amp; plays it alone and with Alt: it must differ from Heads&apos; and from the menu titles&apos;.</extracomment>
         <translation>&amp;خط</translation>
     </message>
     <message>
         <source>&amp;Heads</source>
-        <extracomment>Move button, 61 pixels wide beside the coin, 11-pixel font: your language&apos;s usual word for the side of a coin with the head. Its letter as for Tails.</extracomment>
+        <extracomment>Move button, 61 pixels wide beside the coin, 11-pixel font: your language&apos;s usual word for the side of a coin with the head. Its length and letter as for Tails.</extracomment>
         <translation>&amp;شیر</translation>
     </message>
     <message>

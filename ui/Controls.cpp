@@ -4,6 +4,8 @@
 #include "Controls.h"
 
 #include <QFontDatabase>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -42,4 +44,20 @@ QFont windowFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+void condenseCaptionToFit(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    // The style sets the caption 4 pixels after the icon.
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+        - button->iconSize().width() - 4;
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    QFont font = button->font();
+    if (QFontMetrics(font).horizontalAdvance(shown) <= room)
+        return;
+    for (int stretch = 99; QFontMetrics(font).horizontalAdvance(shown) > room && stretch > 85; --stretch)
+        font.setStretch(stretch);
+    button->setFont(font);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStyle>
 
+class QPushButton;
+
 /// The window's font: the small sans serif its captions were laid out in.
 QFont windowFont();
 
@@ -64,6 +66,11 @@ inline void condenseToFit(QLabel *label, const QString &widest, int room)
         font.setStretch(stretch);
     label->setFont(font);
 }
+
+/// Narrows a push button's face, keeping its height, just enough that its caption fits beside
+/// its icon: a language's word longer than the button was laid out for is drawn a little
+/// condensed, down to 85 %. A caption that fits keeps the button's own face.
+void condenseCaptionToFit(QPushButton *button);
 
 /// A control's hint shows in the hint line only, and a screen reader announces it.
 inline void setHint(QWidget *widget, const QString &hint)

@@ -212,16 +212,18 @@ void TMainForm::createGameArea()
     const auto *heldKeys = new THeldKeys(this);
     auto moveButton = [&](const char *name, const QRect &where, const QString &caption, const QString &hint) {
         auto *button = place(new TCoinButton(coin, caption, *heldKeys, Panel_choix_humain), name, where);
+        condenseCaptionToFit(button);
         setHint(button, hint);
         button->setEnabled(false);
         return button;
     };
     //: Move button, 61 pixels wide beside the coin, 11-pixel font: your language's usual
-    //: word for the side of a coin with its value. The letter after & plays it alone and
-    //: with Alt: it must differ from Heads' and from the menu titles'.
+    //: word for the side of a coin with its value. A word up to a sixth too long is drawn
+    //: condensed. The letter after & plays it alone and with Alt: it must differ from
+    //: Heads' and from the menu titles'.
     const QString tailsCaption = tr("&Tails");
     //: Move button, 61 pixels wide beside the coin, 11-pixel font: your language's usual
-    //: word for the side of a coin with the head. Its letter as for Tails.
+    //: word for the side of a coin with the head. Its length and letter as for Tails.
     const QString headsCaption = tr("&Heads");
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button
     pile = moveButton("pile", layout::kPile, tailsCaption, tr("play Tails"));
