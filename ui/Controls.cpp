@@ -1,5 +1,6 @@
 // The window's font, chosen once for every control: the face the window was laid out in, its
-// metric twin, or a stand-in, whichever is installed.
+// metric twin, or a stand-in, whichever is installed; and a button's caption narrowed where a
+// language's word runs over.
 
 #include "Controls.h"
 
