@@ -58,6 +58,14 @@ bool qtFollowsTheSwitch()
     return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 }
 
+// Qt 6.4 reaches a screen reader from a window on X11 or Wayland only: drawn offscreen or
+// to a frame buffer, the window has no reader to follow.
+bool qtReachesReadersHere()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
 bool playerAskedAlwaysOn = false;
 bool prepared = false;
 
@@ -82,9 +90,9 @@ void TReaderSwitch::prepare()
 TReaderSwitch::TReaderSwitch(QObject *parent)
     : QObject(parent)
 {
-    // Where Qt follows the switch itself, or the player keeps Qt on, there is nothing to
-    // follow, and the session bus is left alone.
-    if (!prepared || playerAskedAlwaysOn)
+    // Where Qt follows the switch itself, the player keeps Qt on, or no reader can reach
+    // the window, there is nothing to follow, and the session bus is left alone.
+    if (!prepared || playerAskedAlwaysOn || !qtReachesReadersHere())
         return;
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected())
