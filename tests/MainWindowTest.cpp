@@ -323,8 +323,20 @@ private slots:
         QCOMPARE(readAlone, QStringList({QStringLiteral("return to game")}));
     }
 
+    void scoreBoxesTellWhereTheirDigitsAre_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        // The score stands at the box's right under a right-to-left language.
+        QTest::newRow("right to left") << true;
+    }
+
     void scoreBoxesTellWhereTheirDigitsAre()
     {
+        QFETCH(bool, rightToLeft);
+        const auto leftToRightAgain = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        if (rightToLeft)
+            openRightToLeft();
         clickTails(30);
         for (const char *name : {"Score1", "Score2"}) {
             auto *box = get<TScoreBox>(name);

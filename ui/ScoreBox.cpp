@@ -83,11 +83,26 @@ QRect TScoreBox::characterRect(int offset) const
         return {};
     QStyleOptionFrame option;
     initStyleOption(&option);
-    // The line edit keeps its text two pixels inside its contents, centred in height.
+    // The line edit keeps its text two pixels inside its contents, centred in height, and
+    // sets it along the line as its alignment says: at the right under a right-to-left
+    // language, the score standing at the box's start.
     constexpr int kTextMargin = 2;
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    const QRect line = contents.adjusted(kTextMargin, 0, -kTextMargin, 0);
     const QFontMetrics metrics = fontMetrics();
-    const int left = contents.left() + kTextMargin + metrics.horizontalAdvance(shown.left(offset));
+    const int used = metrics.horizontalAdvance(shown) + 1;
+    int scrolled = 0;
+    switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
+    case Qt::AlignRight:
+        scrolled = used - line.width() + 1;
+        break;
+    case Qt::AlignHCenter:
+        scrolled = (used - line.width()) / 2;
+        break;
+    default:
+        break;
+    }
+    const int left = line.left() - scrolled + metrics.horizontalAdvance(shown.left(offset));
     const int top = contents.top() + (contents.height() - metrics.height() + 1) / 2;
     return {left, top, metrics.horizontalAdvance(shown.at(offset)), metrics.height()};
 }
