@@ -132,14 +132,14 @@ LANGUAGES = [
          human_scores="Point pour Humain", velmor_scores="Point pour Velmor",
          human_wins="Humain l'emporte", velmor_wins="Velmor l'emporte", draw="Partie nulle",
          final="F2 commence une nouvelle partie", email="Courriel : ", ok="retour au jeu"),
-    dict(language="ar", layout="ara,us", not_on_orca=48, tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
+    dict(language="ar", layout="ara,us", tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
          play_tails="العب كتابة", tails_name="كتابة", heads_name="صورة",
          standing="الإنسان %1، فيلمور %2، النقلة %3", scores="الإنسان %1، فيلمور %2", move="النقلة %3",
          labels=("الإنسان:", "فيلمور:"), digits="٠١٢٣٤٥٦٧٨٩", new_game="لعبة جديدة", game_over="انتهت اللعبة",
          human_scores="نقطة للإنسان", velmor_scores="نقطة لفيلمور",
          human_wins="فاز الإنسان", velmor_wins="فاز فيلمور", draw="بالتعادل",
          final="F2 يبدأ لعبة جديدة", email="البريد: ", ok="العودة إلى اللعبة"),
-    dict(language="ja", not_on_orca=48, tails="t", heads="h", about="a", play_tails="裏を出す", tails_name="裏", heads_name="表",
+    dict(language="ja", tails="t", heads="h", about="a", play_tails="裏を出す", tails_name="裏", heads_name="表",
          standing="人間 %1、Velmor %2、%3 手目", scores="人間 %1、Velmor %2", move="%3 手目",
          labels=("人間：", "Velmor："), digits=LATIN, new_game="新しいゲーム", game_over="ゲーム終了",
          human_scores="人間の得点", velmor_scores="Velmor の得点",
@@ -447,13 +447,6 @@ try:
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     reader_turned_on_mid_game(game_env)
     for words in LANGUAGES:
-        # Orca 48.1 (Debian 13) reads these two windows unreliably, whatever the game tells
-        # it: under the Arabic keyboard it names the keypad's keys with bytes of garbage and
-        # its flat review reads a score box's name instead of its score, and in Japanese it
-        # now and then reads Velmor's caption without the score. Orca 43 and 51 read both.
-        if words.get("not_on_orca") == ORCA_MAJOR:
-            print(f"--- {words['language']} is not played with Orca {ORCA_MAJOR}")
-            continue
         play(words, game_env)
     read_with_a_late_bus(game_env)
     check(others_orca.poll() is None, "the Orca the test did not start was ended")
