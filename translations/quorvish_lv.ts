@@ -92,7 +92,7 @@
     <message>
         <source>Velmorian player</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of Velmor&apos;s score box</extracomment>
-        <translation>spēlētājs Velmor</translation>
+        <translation>spēlētājs Velmors</translation>
     </message>
     <message>
         <source>&amp;Tails</source>
@@ -127,7 +127,7 @@
     <message>
         <source>Velmor scores.</source>
         <extracomment>Spoken by screen readers before the standing when Velmor&apos;s score went up</extracomment>
-        <translation>Punkts Velmor.</translation>
+        <translation>Punkts Velmoram.</translation>
     </message>
     <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
@@ -137,7 +137,7 @@
     <message>
         <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
-        <translation>Spēle beigusies. Uzvar Velmor. Cilvēks %1, Velmor %2. F2 sāk jaunu spēli.</translation>
+        <translation>Spēle beigusies. Uzvar Velmors. Cilvēks %1, Velmor %2. F2 sāk jaunu spēli.</translation>
     </message>
     <message>
         <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
