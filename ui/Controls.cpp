@@ -56,9 +56,9 @@ void condenseCaptionToFit(QPushButton *button)
         - button->iconSize().width() - 4;
     const QString shown = QString(button->text()).remove(QLatin1Char('&'));
     QFont font = button->font();
-    if (QFontMetrics(font).horizontalAdvance(shown) <= room)
-        return;
     for (int stretch = 99; QFontMetrics(font).horizontalAdvance(shown) > room && stretch > 85; --stretch)
         font.setStretch(stretch);
-    button->setFont(font);
+    // A face set on the button, even its own, would no longer follow the window's.
+    if (font != button->font())
+        button->setFont(font);
 }
