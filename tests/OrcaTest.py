@@ -262,8 +262,9 @@ def play(words, game_env):
     # Orca 48 speaks the standing's notification a moment after the window: review keys
     # pressed meanwhile would be answered out of turn.
     wait_for_quiet()
-    # Orca 48 reviews the mirrored window unreliably: now and then (1 game in 5) it reads no
-    # line's text at all, only the score boxes' names, for the whole game. Orca 43 and 51
+    # Orca 48 reviews the mirrored window unreliably: now and then (2 games in 8 after the
+    # English and French ones) the window's objects as it lists them lack the human's score
+    # box for the whole game, and the human's line reads its caption alone. Orca 43 and 51
     # read every line of it.
     if ORCA_MAJOR == 48 and w.get("layout"):
         print(f"--- flat review is not checked in {w['language']} with Orca 48")
