@@ -262,7 +262,7 @@ def play(words, game_env):
     # Orca 48 speaks the standing's notification a moment after the window: review keys
     # pressed meanwhile would be answered out of turn.
     wait_for_quiet()
-    # Orca 48 reviews the mirrored window unreliably: now and then (2 games in 8 after the
+    # Orca 48 reviews the mirrored window unreliably: now and then (2 games in 9 after the
     # English and French ones) the window's objects as it lists them lack the human's score
     # box for the whole game, and the human's line reads its caption alone. Orca 43 and 51
     # read every line of it.
