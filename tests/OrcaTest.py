@@ -132,7 +132,7 @@ LANGUAGES = [
          human_scores="Point pour Humain", velmor_scores="Point pour Velmor",
          human_wins="Humain l'emporte", velmor_wins="Velmor l'emporte", draw="Partie nulle",
          final="F2 commence une nouvelle partie", email="Courriel : ", ok="retour au jeu"),
-    dict(language="ar", layout="ara,us", tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
+    dict(language="ar", layout="ara,us", mirrored=True, tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
          play_tails="العب كتابة", tails_name="كتابة", heads_name="صورة",
          standing="الإنسان %1، فيلمور %2، النقلة %3", scores="الإنسان %1، فيلمور %2", move="النقلة %3",
          labels=("الإنسان:", "فيلمور:"), digits="٠١٢٣٤٥٦٧٨٩", new_game="لعبة جديدة", game_over="انتهت اللعبة",
@@ -226,7 +226,7 @@ def flat_review_reads_scores(w):
     scores = []
     for label in w["labels"]:
         caption = re.escape(label.rstrip(" :：")) + r"\s*[:：]"
-        scores.append(rf"(?:{caption}\s*{zero}|{zero}\s*{caption})" if w.get("layout") else rf"{caption}\s*{zero}")
+        scores.append(rf"(?:{caption}\s*{zero}|{zero}\s*{caption})" if w.get("mirrored") else rf"{caption}\s*{zero}")
     reviewed = rf"{scores[0]}.*{scores[1]}|{scores[1]}.*{scores[0]}"
     # Orca 48 now and then reads Velmor's caption without its score, one review in a few of
     # the Japanese window; a player reads the lines again.
@@ -266,7 +266,7 @@ def play(words, game_env):
     # English and French ones) the window's objects as it lists them lack the human's score
     # box for the whole game, and the human's line reads its caption alone. Orca 43 and 51
     # read every line of it.
-    if ORCA_MAJOR == 48 and w.get("layout"):
+    if ORCA_MAJOR == 48 and w.get("mirrored"):
         print(f"--- flat review is not checked in {w['language']} with Orca 48")
     else:
         flat_review_reads_scores(w)
