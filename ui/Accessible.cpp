@@ -97,17 +97,9 @@ TReaderSwitch::TReaderSwitch(QObject *parent)
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected())
         return;
-    following_ = true;
     session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
                     SLOT(statusChanged(QString, QVariantMap, QStringList)));
-    QAccessible::installActivationObserver(this);
     askStatus();
-}
-
-TReaderSwitch::~TReaderSwitch()
-{
-    if (following_)
-        QAccessible::removeActivationObserver(this);
 }
 
 void TReaderSwitch::askStatus()
@@ -122,9 +114,15 @@ void TReaderSwitch::askStatus()
         const QDBusPendingReply<QVariantMap> reply = *call;
         if (reply.isError())
             return;
-        known_ = true;
+        const bool cameOn = !readerOn_ && readerOn(reply.value());
         readerOn_ = readerOn(reply.value());
-        follow();
+        // Qt 6.4 keeps to the accessibility bus once it has reached it, reader or not: it
+        // cannot be switched off, and its setActive() only tells the game's observers, the
+        // late reader's greeting. With no reader listening, its bridge sends nothing. A
+        // reader that comes after Qt reached the bus is greeted from here; one that comes
+        // first is greeted by Qt itself as it gets there.
+        if (cameOn && QAccessible::isActive())
+            QAccessible::setActive(true);
     });
 }
 
@@ -133,16 +131,4 @@ void TReaderSwitch::statusChanged(const QString &interface, const QVariantMap &,
     // The signal carries what changed, not both switches: both are read afresh.
     if (interface == kStatus)
         askStatus();
-}
-
-void TReaderSwitch::accessibilityActiveChanged(bool)
-{
-    // Qt switches itself on as it reaches the bus, reader or not.
-    QTimer::singleShot(0, this, &TReaderSwitch::follow);
-}
-
-void TReaderSwitch::follow()
-{
-    if (known_ && QAccessible::isActive() != readerOn_)
-        QAccessible::setActive(readerOn_);
 }

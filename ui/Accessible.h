@@ -51,30 +51,24 @@ private:
     QPointer<QWidget> window_;
 };
 
-/// Switches Qt's accessibility on and off with the desktop's screen reader while the game
-/// runs. Qt 6.8 and later do it themselves; Qt 6.4 looks only as the game starts, and a
+/// Has Qt 6.4 tell the game when the desktop's screen reader is switched on while the game
+/// runs, as Qt 6.8 and later do themselves: Qt 6.4 looks only as the game starts, and a
 /// reader turned on later heard nothing of it.
-class TReaderSwitch : public QObject, public QAccessible::ActivationObserver {
+class TReaderSwitch : public QObject {
     Q_OBJECT
 
 public:
     /// Before the application is made: has Qt reach the accessibility bus whether or not a
-    /// reader is on, so that it can be switched on when one is.
+    /// reader is on, so that a reader that comes later finds the window there.
     static void prepare();
 
     explicit TReaderSwitch(QObject *parent = nullptr);
-    ~TReaderSwitch() override;
-
-    void accessibilityActiveChanged(bool active) override;
 
 private slots:
     void statusChanged(const QString &interface, const QVariantMap &changed, const QStringList &invalidated);
 
 private:
     void askStatus();
-    void follow();
 
-    bool following_ = false;
-    bool known_ = false;
     bool readerOn_ = false;
 };
