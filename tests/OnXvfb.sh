@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh virtual X display with Qt's xcb platform, in a home of its own,
-# and stops the display when the command ends.
-# Usage: [QUORVISH_XVFB_SCREEN=WxHxDEPTH] OnXvfb.sh command [arguments...]
+# and stops the display when the command ends. In a D-Bus session, the accessibility bus is
+# started first, with no screen reader on.
+# Usage: [QUORVISH_XVFB_SCREEN=WxHxDEPTH] [QUORVISH_ACCESSIBILITY_BUS=off] OnXvfb.sh command [arguments...]
 # The server picks a free display number itself and tells it through -displayfd, so runs
 # started side by side, by one suite or by two, never race for the same number.
 set -euo pipefail
@@ -42,6 +43,11 @@ xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/nul
 if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
     dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME \
         DISPLAY XAUTHORITY
+    # As a player's desktop session has it (GNOME's, KDE's): the accessibility bus runs
+    # before any program does, and no screen reader is on. QUORVISH_ACCESSIBILITY_BUS=off
+    # leaves the session without it.
+    [ "${QUORVISH_ACCESSIBILITY_BUS:-}" = off ] \
+        || dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 fi
 status=0
 "$@" || status=$?

@@ -442,7 +442,7 @@ try:
     if not harness.window_manager():
         print("FAIL: openbox did not start", file=sys.stderr)
         sys.exit(2)
-    start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+    # The accessibility bus runs from the session's start (OnXvfb.sh), with no reader on.
     if not accessibility_bus():
         print("FAIL: the accessibility bus did not come within 30 s", file=sys.stderr)
         sys.exit(2)
