@@ -19,6 +19,7 @@
 #include "ScoreBox.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -466,6 +467,20 @@ void TMainForm::homeKeyboard()
         pile->setFocus();
     // A window not yet shown takes the keyboard without telling anyone.
     announcer->setStanding(standing());
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window opens under the pointer: the hint of the control there is in its first
+    // frame, rather than in a second one as Qt tells the control that the pointer came in.
+    for (QWidget *under = childAt(QCursor::pos() - geometry().topLeft()); under && under != this;
+         under = under->parentWidget()) {
+        if (!under->statusTip().isEmpty()) {
+            DisplayHint(under->statusTip());
+            break;
+        }
+    }
 }
 
 bool TMainForm::event(QEvent *event)
