@@ -1,8 +1,8 @@
 // How long the game takes from exec to its first painted frame, and its peak memory,
 // against a bare Qt window built in the same tree. Both run alternately, many times, on
-// a private Xvfb display with no window manager, on another under openbox (where the game
-// asks the manager for its frame before it shows) and on Qt's offscreen platform; the
-// ratios are what carries from one machine to another.
+// a private Xvfb display with no window manager, on others under openbox (which tells a
+// window's frame before it maps, when asked) and fluxbox (which offers to and never does),
+// and on Qt's offscreen platform; the ratios are what carries from one machine to another.
 // Usage: startup_bench path/to/startup_game path/to/startup_bare [runs]
 
 #include <fcntl.h>
@@ -140,22 +140,22 @@ bool succeeds(const std::vector<const char *> &argv, const std::vector<std::stri
     return pid != 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Starts openbox on the display the environment names and waits until it manages the
-// screen (the root window names its check window), at most 10 s; returns its process or 0.
-pid_t startOpenbox(const std::vector<std::string> &environment)
+// Starts a window manager on the display the environment names and waits until it manages
+// the screen (the root window names its check window), at most 10 s; returns its process or 0.
+pid_t startManager(const char *manager, const std::vector<std::string> &environment)
 {
-    const pid_t manager = spawnQuietly({"openbox"}, environment);
-    if (manager == 0)
+    const pid_t pid = spawnQuietly({manager}, environment);
+    if (pid == 0)
         return 0;
     const long long deadline = monotonicNs() + 10000000000LL;
     while (monotonicNs() < deadline) {
         // xprop ends with 0 whether or not the property is set; grep tells which.
         if (succeeds({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"}, environment))
-            return manager;
+            return pid;
         usleep(20000);
     }
-    kill(manager, SIGTERM);
-    waitpid(manager, nullptr, 0);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
     return 0;
 }
 
@@ -196,23 +196,33 @@ int main(int argc, char **argv)
     const std::string game = argv[1], bare = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
 
-    pid_t server = 0, managedServer = 0;
-    const int display = startXvfb(server), managedDisplay = startXvfb(managedServer);
-    if (display < 0 || managedDisplay < 0) {
+    pid_t server = 0, openboxServer = 0, fluxboxServer = 0;
+    const int display = startXvfb(server), openboxDisplay = startXvfb(openboxServer),
+              fluxboxDisplay = startXvfb(fluxboxServer);
+    if (display < 0 || openboxDisplay < 0 || fluxboxDisplay < 0) {
         std::fprintf(stderr, "startup_bench: could not start Xvfb\n");
         return 1;
     }
-    const std::string home = std::string("HOME=") + (std::getenv("HOME") ? std::getenv("HOME") : "/tmp");
+    // The managers keep their settings in a home of the benchmark's own.
+    char homeFolder[] = "/tmp/startup-bench-XXXXXX";
+    if (mkdtemp(homeFolder) == nullptr) {
+        std::fprintf(stderr, "startup_bench: could not make a home folder\n");
+        return 1;
+    }
+    const std::string home = std::string("HOME=") + homeFolder;
     const std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    const auto on = [](int number) { return "DISPLAY=:" + std::to_string(number); };
     const std::vector<std::pair<const char *, std::vector<std::string>>> platforms = {
-        {"Xvfb", {home, "DISPLAY=:" + std::to_string(display), "QT_QPA_PLATFORM=xcb"}},
-        {"Xvfb under openbox", {home, "DISPLAY=:" + std::to_string(managedDisplay), "QT_QPA_PLATFORM=xcb"}},
+        {"Xvfb", {home, on(display), "QT_QPA_PLATFORM=xcb"}},
+        {"Xvfb under openbox", {home, on(openboxDisplay), "QT_QPA_PLATFORM=xcb"}},
+        {"Xvfb under fluxbox", {home, on(fluxboxDisplay), "QT_QPA_PLATFORM=xcb"}},
         {"offscreen", {home, "QT_QPA_PLATFORM=offscreen"}},
     };
-    const pid_t manager = startOpenbox({home, path, "DISPLAY=:" + std::to_string(managedDisplay)});
+    const pid_t openbox = startManager("openbox", {home, path, on(openboxDisplay)});
+    const pid_t fluxbox = startManager("fluxbox", {home, path, on(fluxboxDisplay)});
     int status = 0;
-    if (manager == 0) {
-        std::fprintf(stderr, "startup_bench: openbox did not start on a display of its own\n");
+    if (openbox == 0 || fluxbox == 0) {
+        std::fprintf(stderr, "startup_bench: openbox or fluxbox did not start on a display of its own\n");
         status = 1;
     }
     for (const auto &[name, environment] : platforms) {
@@ -237,11 +247,12 @@ int main(int argc, char **argv)
         }
         report(name, gameStarts, bareStarts);
     }
-    for (const pid_t process : {manager, managedServer, server}) {
+    for (const pid_t process : {openbox, fluxbox, openboxServer, fluxboxServer, server}) {
         if (process != 0) {
             kill(process, SIGTERM);
             waitpid(process, nullptr, 0);
         }
     }
+    succeeds({"rm", "-rf", homeFolder}, {path});
     return status;
 }
