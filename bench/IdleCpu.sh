@@ -56,7 +56,8 @@ open(sys.argv[1], "w").close()
 pyatspi.Registry.start()
 READER
             reader=$!
-            timeout 30 bash -c "until [ -e '$ready' ]; do sleep 0.1; done"
+            deadline=$((SECONDS + 30))
+            until [ -e "$ready" ] || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
             kill -KILL "$reader"
             wait "$reader" 2>/dev/null || true
             rm -f "$ready"
@@ -77,7 +78,8 @@ READER
         sleep 0.5
         [ "$(ticks "$game_pid")" = "$before" ]
     }
-    timeout 10 bash -c "$(declare -f ticks settled); game_pid=$game_pid; until settled; do :; done" || true
+    deadline=$((SECONDS + 10))
+    until settled || [ $SECONDS -ge $deadline ]; do :; done
     game_before=$(ticks "$game_pid") bare_before=$(ticks "$bare_pid")
     sleep "$seconds"
     echo "$session $(($(ticks "$game_pid") - game_before)) $(($(ticks "$bare_pid") - bare_before))"

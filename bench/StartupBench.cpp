@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,6 @@ int main(int argc, char **argv)
             waitpid(process, nullptr, 0);
         }
     }
-    succeeds({"rm", "-rf", homeFolder}, {path});
+    std::filesystem::remove_all(homeFolder);
     return status;
 }

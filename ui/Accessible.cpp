@@ -11,6 +11,8 @@
 #include <QDBusPendingReply>
 #include <QTimer>
 
+#include <utility>
+
 TLateReaderGreeting::TLateReaderGreeting(QWidget *window)
     : window_(window)
 {
@@ -114,14 +116,13 @@ void TReaderSwitch::askStatus()
         const QDBusPendingReply<QVariantMap> reply = *call;
         if (reply.isError())
             return;
-        const bool cameOn = !readerOn_ && readerOn(reply.value());
-        readerOn_ = readerOn(reply.value());
+        const bool wasOn = std::exchange(readerOn_, readerOn(reply.value()));
         // Qt 6.4 keeps to the accessibility bus once it has reached it, reader or not: it
         // cannot be switched off, and its setActive() only tells the game's observers, the
         // late reader's greeting. With no reader listening, its bridge sends nothing. A
         // reader that comes after Qt reached the bus is greeted from here; one that comes
         // first is greeted by Qt itself as it gets there.
-        if (cameOn && QAccessible::isActive())
+        if (readerOn_ && !wasOn && QAccessible::isActive())
             QAccessible::setActive(true);
     });
 }
