@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game on the desktops players use, from Debian's packages: GNOME's Mutter and KDE's
-# KWin managing an X display, and Mutter as a Wayland compositor nested in it. On each the
+# The game on the desktops players use, from Debian's packages: GNOME's Mutter, KDE's KWin
+# and fluxbox managing an X display, and Mutter as a Wayland compositor nested in it. On each the
 # window opens, a key plays a turn, nothing maximises it and the title bar's close box ends
 # the game; on X11 its frame opens centred on the screen.
 # Usage: dbus-run-session -- OnXvfb.sh DesktopsTest.sh path/to/quorvish
@@ -87,6 +87,15 @@ else
     echo "skip: this Mutter manages no X display"
 fi
 on_x11 KWin kwin_x11 --replace
+# A manager that offers to tell a window's frame before it maps, and never does. Without
+# its toolbar, which it shows some time after it has started, and which would take the
+# bottom of the screen from the free area the window is centred in; and without its
+# wallpaper, whose setter fails on a bare display and says so in a window that takes the
+# keyboard (fluxbox 1.3.7).
+mkdir -p "$HOME/.fluxbox"
+printf "session.screen0.toolbar.visible: false\nsession.styleOverlay: %s\n" "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+echo "background: none" >"$HOME/.fluxbox/overlay"
+on_x11 fluxbox fluxbox
 
 # Mutter as a Wayland compositor: the title bar is the one Qt draws.
 failed_before=$status

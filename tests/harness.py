@@ -84,9 +84,10 @@ def press(*names, hold=0.0):
 
 def window_manager(seconds=30):
     """Waits for a window manager to manage the screen, as it says on the root window, and,
-    where it offers to tell a window's frame before the window maps (as the game asks it
-    as it opens), to have told a window of the test's: a manager answers only once it has
-    started, which takes KWin seconds on a busy machine. False if it has not within
+    where it offers to tell a window's frame before the window maps, to have told a window
+    of the test's: a manager answers only once it has started, which takes KWin seconds on
+    a busy machine. One that makes the offer and never answers (fluxbox) tells the frame as
+    it maps the window: unanswered, the window is shown. False if it has not within
     `seconds`."""
     from Xlib import X, Xatom
     from Xlib.protocol import event
@@ -105,10 +106,15 @@ def window_manager(seconds=30):
     extents = x.intern_atom("_NET_FRAME_EXTENTS")
     probe = root.create_window(0, 0, 10, 10, 0, x.screen().root_depth)
     try:
+        asked_once = False
         while time.time() < deadline:
             # Asked again each second: a manager still starting may not have heard the first.
             root.send_event(event.ClientMessage(window=probe, client_type=request, data=(32, [0] * 5)),
                             event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            # Unanswered, the window is shown, for a manager that tells the frame only then.
+            if asked_once:
+                probe.map()
+            asked_once = True
             x.flush()
             asked = time.time()
             while time.time() < min(asked + 1, deadline):

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 void prepareApplication()
 {
@@ -168,31 +169,26 @@ void showCentred(QWidget &window)
     // keeps that scale when the window is then moved onto another screen.
     if (place)
         window.setGeometry(QRect(*place, size));
-    // On X11 the middle of the frame, title bar included, goes to the middle of the area.
-    // While the manager is asked, Qt may hear of the native window's place before it maps,
-    // a place in the manager's frame: the window's screen and place are set again.
-    const auto show = [&window, screen = QPointer<QScreen>(screen), area, size, place](std::optional<QMargins> frame) {
-        if (screen)
-            window.setScreen(screen);
-        std::optional<QPoint> framedPlace = place;
-        if (frame && screen) {
-            // In Qt's pixels of the screen the window opens on, rounded up, so that the
-            // frame of a window as large as its screen keeps its title bar on it.
-            const qreal ratio = screen->devicePixelRatio();
-            const auto scaled = [ratio](int native) { return int(std::ceil(native / ratio)); };
-            const QMargins margins(scaled(frame->left()), scaled(frame->top()), scaled(frame->right()),
-                                   scaled(frame->bottom()));
-            if (const std::optional<QPoint> framed = centredPlace(area, size.grownBy(margins)))
-                framedPlace = *framed + QPoint(margins.left(), margins.top());
-        }
-        if (framedPlace)
-            window.setGeometry(QRect(*framedPlace, size));
-        if (frame)
-            window.show();
-        else
-            showWithCentreGravityOnX11(window);
-        keepWhole(window);
-    };
-    if (!askFrameOnX11(window, show))
-        show(std::nullopt);
+    // On X11 the middle of the frame, title bar included, goes to the middle of the area:
+    // the window maps at once, the manager asked to keep its middle where the window's is,
+    // and once the manager tells the frame it drew, a frame off the middle is moved there.
+    showWithCentreGravityOnX11(window);
+    keepWhole(window);
+    watchFrameOnX11(window, [&window, screen = QPointer<QScreen>(screen), area, size](QMargins frame) {
+        if (!screen)
+            return;
+        // In Qt's pixels of the screen the window opens on, rounded up, so that the frame
+        // of a window as large as its screen keeps its title bar on it.
+        const qreal ratio = screen->devicePixelRatio();
+        const auto scaled = [ratio](int native) { return int(std::ceil(native / ratio)); };
+        const QMargins margins(scaled(frame.left()), scaled(frame.top()), scaled(frame.right()),
+                               scaled(frame.bottom()));
+        const std::optional<QPoint> framed = centredPlace(area, size.grownBy(margins));
+        if (!framed)
+            return;
+        const QPoint place = *framed + QPoint(margins.left(), margins.top());
+        const QPoint off = window.geometry().topLeft() - place;
+        if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
+            window.setGeometry(QRect(place, size));
+    });
 }

@@ -1,6 +1,5 @@
-// The X11 side of placing the window: the frame the window manager says it will draw, read
-// as the answer arrives in the event loop, and the centre gravity asked of a manager that
-// says nothing.
+// The X11 side of placing the window: the centre gravity asked of the window manager as the
+// window maps, and the frame the manager says it drew, read as it arrives in the event loop.
 
 #include "X11.h"
 
@@ -38,47 +37,26 @@ QList<long> windowProperty(Display *display, Window window, Atom name, Atom type
     return values;
 }
 
-// Whether a running window manager says it tells a window's frame before mapping it (the
-// desktops' _NET_REQUEST_FRAME_EXTENTS). A manager that has gone leaves its list on the
-// root window, but not the window it checks in with.
-bool answersFrameRequests(Display *display)
-{
-    const Window root = DefaultRootWindow(display);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const QList<long> manager = windowProperty(display, root, check, XA_WINDOW);
-    if (manager.size() != 1 || windowProperty(display, Window(manager[0]), check, XA_WINDOW) != manager)
-        return false;
-    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-    return windowProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM).contains(long(request));
-}
-
 // Waits in the event loop for the manager to set the window's _NET_FRAME_EXTENTS, which Qt
-// hears of as it listens to every property of its windows, and gives up after a fifth of a
-// second.
-class FrameAnswer : public QObject, public QAbstractNativeEventFilter {
+// hears of as it listens to every property of its windows, and gives up after ten seconds.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameAnswer(QWidget &window, Display *display, std::function<void(std::optional<QMargins>)> answered)
+    FrameWatch(QWidget &window, Display *display, std::function<void(QMargins)> framed)
         : QObject(&window)
         , display_(display)
         , window_(static_cast<Window>(window.winId()))
         , extents_(XInternAtom(display, "_NET_FRAME_EXTENTS", False))
-        , answered_(std::move(answered))
+        , framed_(std::move(framed))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
-        QTimer::singleShot(200, this, [this] { finish(std::nullopt); });
-        XEvent message = {};
-        message.xclient.type = ClientMessage;
-        message.xclient.format = 32;
-        message.xclient.window = window_;
-        message.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
-                   &message);
-        XFlush(display);
+        QTimer::singleShot(10000, this, [this] { finish(); });
     }
+
+    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type != "xcb_generic_event_t")
+        if (type != "xcb_generic_event_t" || !framed_)
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -86,34 +64,32 @@ public:
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (change->window != window_ || change->atom != extents_)
             return false;
-        // Left, right, top, bottom. Mutter 48 answers with no frame at all, then frames the
-        // window as it maps it: that answer says nothing.
+        // Left, right, top, bottom. Mutter 48 says first that there is no frame at all,
+        // then frames the window as it maps it: only a frame counts.
         const QList<long> frame = windowProperty(display_, window_, extents_, XA_CARDINAL);
-        if (frame.size() == 4 && frame != QList<long>(4, 0))
-            finish(QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])));
-        else
-            finish(std::nullopt);
+        if (frame.size() != 4 || frame == QList<long>(4, 0))
+            return false;
+        const QMargins margins{int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])};
+        // Called from the event loop rather than from within Qt's reading of the event.
+        QTimer::singleShot(0, this, [this, margins, framed = std::move(framed_)] {
+            framed(margins);
+            finish();
+        });
+        framed_ = nullptr;
         return false;
     }
 
 private:
-    void finish(std::optional<QMargins> frame)
+    void finish()
     {
-        if (!answered_)
-            return;
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        // Called from the event loop rather than from within Qt's reading of the event.
-        QTimer::singleShot(0, this, [this, frame, answered = std::move(answered_)] {
-            answered(frame);
-            deleteLater();
-        });
-        answered_ = nullptr;
+        framed_ = nullptr;
+        deleteLater();
     }
 
     Display *display_;
     Window window_;
     Atom extents_;
-    std::function<void(std::optional<QMargins>)> answered_;
+    std::function<void(QMargins)> framed_;
 };
 
 } // namespace
@@ -131,23 +107,14 @@ _XDisplay *x11Display() // NOLINT(bugprone-reserved-identifier): Xlib's name
 #endif
 }
 
-bool askFrameOnX11(QWidget &window, std::function<void(std::optional<QMargins>)> answered)
+void watchFrameOnX11(QWidget &window, std::function<void(QMargins)> framed)
 {
 #if QT_CONFIG(xcb)
-    Display *display = x11Display();
-    if (!display)
-        return false;
-    // The native window, with the title and the fixed size that the frame is made for.
-    window.winId();
-    if (answersFrameRequests(display))
-        new FrameAnswer(window, display, std::move(answered));
-    else
-        QTimer::singleShot(0, &window, [answered = std::move(answered)] { answered(std::nullopt); });
-    return true;
+    if (Display *display = x11Display())
+        new FrameWatch(window, display, std::move(framed));
 #else
     Q_UNUSED(window);
-    Q_UNUSED(answered);
-    return false;
+    Q_UNUSED(framed);
 #endif
 }
 

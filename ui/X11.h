@@ -20,11 +20,10 @@ struct _XDisplay;
 _XDisplay *x11Display();
 // NOLINTEND(bugprone-reserved-identifier)
 
-/// Asks the window manager what frame it will put around `window`, not yet shown, and calls
-/// `answered` from the event loop with it, in the screen's pixels: nothing when the manager
-/// does not answer such a question, or has not answered within a fifth of a second. The
-/// event loop goes on meanwhile. False, and `answered` never called, off X11.
-bool askFrameOnX11(QWidget &window, std::function<void(std::optional<QMargins>)> answered);
+/// Calls `framed` from the event loop with the frame the window manager puts around
+/// `window`, in the screen's pixels, once it says so on the window (as it frames the window
+/// it maps, or sooner); never if it does not within ten seconds, nor off X11.
+void watchFrameOnX11(QWidget &window, std::function<void(QMargins)> framed);
 
 /// Shows `window` asking the window manager to centre its frame on the window's middle as it
 /// maps it (ICCCM's centre gravity), for a manager that told no frame beforehand; off X11
