@@ -1,7 +1,9 @@
 #pragma once
 
 // Shared by the two programs the start-up benchmark runs: once the window's first frame
-// is on screen, each prints the monotonic clock and its peak memory, and ends.
+// is on screen, each prints the monotonic clock and its peak memory, and ends; with
+// QUORVISH_LINGER_MS set, it ends that many milliseconds later, so that what it does
+// after its first frame until it goes idle is counted too.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,7 +44,10 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
         std::fflush(stdout);
-        std::_Exit(0);
+        const int linger = qEnvironmentVariableIntValue("QUORVISH_LINGER_MS");
+        if (linger <= 0)
+            std::_Exit(0);
+        QTimer::singleShot(linger, [] { std::_Exit(0); });
     }
 
     QWidget &window_;
