@@ -30,8 +30,11 @@ protected:
     // so a call queued from there runs once the frame is out.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+        if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed()) {
+            // The first frame only: a program that lingers after it is exposed again.
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, [] { report(); });
+        }
         return false;
     }
 
