@@ -3,8 +3,8 @@
 # a Wayland session starts it (no X server, no platform named), it must map with the
 # desktop id as its app id and its fixed size. Weston's headless backend has no
 # seat, so the keyboard is tried under weston's X11 backend on a virtual display, with
-# QT_QPA_PLATFORM=wayland: a key plays a turn, held it plays one, and Ctrl+Q ends it with
-# status 0.
+# QT_QPA_PLATFORM=wayland: a key plays a turn, held it plays one, every press made while the
+# game is stopped plays one, and Ctrl+Q ends it with status 0.
 # Usage: dbus-run-session -- OnXvfb.sh WaylandTest.sh path/to/quorvish desktop-id
 set -euo pipefail
 source "$(dirname "$0")/Harness.sh"
@@ -84,6 +84,21 @@ hold 2 t
 sleep 0.5
 [ "$(shown_move)" = "$((before + 1))" ] || fail "T held for 2 s played $(($(shown_move) - before)) turns, not one"
 
+# Stopped, as a busy machine stalls it, the game still plays every press made meanwhile.
+before=$(shown_move)
+kill -STOP "$game_pid"
+for _ in $(seq 10); do
+    press t
+    press alt h
+done
+kill -CONT "$game_pid"
+# The Game menu opens once every key before it has been handled.
+press alt g
+until_state 20 showing menu_item Quit || fail "Alt+G did not open the Game menu after the stall"
+[ "$(shown_move)" = "$((before + 20))" ] || fail "20 presses while stopped played $(($(shown_move) - before)) turns"
+press escape
+until_state 20 not-showing menu_item Quit || fail "Escape did not close the Game menu"
+
 # Qt's own title bar offers to maximise; the window has one size and stays as it is.
 output=$(xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}')
 [ -n "$(drawn_window "$output")" ] || fail "the game's window was not found on weston's screen"
@@ -91,5 +106,5 @@ unchanged_by_maximise "$output" "$work" || fail "clicking the title bar's maximi
 grep -qE "set_maximized" "$work/game-x11.log" || fail "the title bar's maximise box was not clicked"
 
 quit_game || fail "Ctrl+Q did not end the program with status 0"
-echo "ok: x11 backend: T played a turn, held it played one, maximise left it in its place, Ctrl+Q ended it with status 0"
+echo "ok: x11 backend: T played a turn, held it played one, 20 presses while stopped played 20, maximise left it in its place, Ctrl+Q ended it with status 0"
 echo "PASS: native Wayland"

@@ -12,6 +12,8 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
     harness.py extents push_button "play Tails"
     harness.py until 20 showing menu_item Quit
                                waits up to 20 seconds for that control to have that state
+    harness.py until 20 not-showing menu_item Quit
+                               ... or to be without it
 
 The counter is the window's one label that ends in a number, in every language."""
 import functools
@@ -202,14 +204,15 @@ def extents(role, name=None, app=None):
     return (*component.getPosition(pyatspi.WINDOW_COORDS), *component.getSize())
 
 
-def until(seconds, state, role, name=None):
+def until(seconds, state, role, name=None, have=True):
     """Waits up to `seconds` for the first accessible of `role` (and `name`) in the game to
-    have `state` (a pyatspi.STATE_ constant): the Quit item showing once the Game menu is
-    open, the window active once it has the keyboard. False if it has not."""
+    have `state` (a pyatspi.STATE_ constant), or with `have` False to be without it: the
+    Quit item showing once the Game menu is open, the window active once it has the
+    keyboard. False if it has not."""
     deadline = time.time() + seconds
     while time.time() < deadline:
         found = find(application(seconds=max(deadline - time.time(), 0)), role, name)
-        if found is not None and found.getState().contains(state):
+        if found is not None and found.getState().contains(state) == have:
             return True
         time.sleep(0.1)
     return False
@@ -238,8 +241,9 @@ if __name__ == "__main__":
     elif command == "until":
         import pyatspi
         seconds, state, role = arguments[:3]
-        if not until(float(seconds), getattr(pyatspi, "STATE_" + state.upper()),
-                     getattr(pyatspi, "ROLE_" + role.upper()), *arguments[3:4]):
+        have = not state.startswith("not-")
+        if not until(float(seconds), getattr(pyatspi, "STATE_" + state.removeprefix("not-").upper()),
+                     getattr(pyatspi, "ROLE_" + role.upper()), *arguments[3:4], have=have):
             sys.exit(f"no {' '.join(arguments[2:])} {state} within {seconds} s")
     else:
         sys.exit(__doc__)

@@ -97,8 +97,14 @@ bool TCoinButton::event(QEvent *event)
     case QEvent::Shortcut:
         // QPushButton's own mnemonic animates a 100 ms click and folds faster presses into
         // one; clicking at once plays a move for every press, and only for a press.
-        if (isEnabled() && !coveredByAnotherControl() && heldKeys_.shortcutKeyBegan())
+        if (isEnabled() && !coveredByAnotherControl() && heldKeys_.shortcutKeyBegan()) {
+            // A click lets the button up; held down by Space or the mouse meanwhile, it
+            // stays down, and letting go is a move of its own.
+            const bool held = isDown();
             click();
+            if (held && isEnabled())
+                setDown(true);
+        }
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

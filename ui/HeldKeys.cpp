@@ -45,9 +45,11 @@ bool THeldKeys::nativeEventFilter(const QByteArray &type, void *message, qintptr
         const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
         if (!down_.contains(key->detail)) {
             down_.insert(key->detail);
-            // A few of the latest are enough: Qt hands a press on within moments.
+            // Qt hands a press on within moments, unless the game is stalled: then every
+            // press made meanwhile waits, and each must still be told as one. A game's
+            // hundred turns and more are kept.
             QList<quint64> &moments = began_[key->detail];
-            if (moments.size() >= 8)
+            if (moments.size() >= 256)
                 moments.removeFirst();
             moments.append(key->time);
         }
