@@ -5,6 +5,7 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cerrno>
 #include <csignal>
@@ -70,6 +71,68 @@ void openingDisplayMessage(QtMsgType type, const QMessageLogContext &context, co
     cannotOpenTheDisplay(message.section(QLatin1Char('\n'), 0, 0));
 }
 
+// The scales a screen can show the window at: from half its size, where its smallest text
+// is still a few pixels high, to eight times, twice the densest desktop screens' scale.
+constexpr double smallestScale = 0.5;
+constexpr double largestScale = 8;
+
+// What sets a screen's own `scale`, before QT_SCALE_FACTOR multiplies it, and what to do
+// where that scale is not one a screen can show.
+QString screenScaleSetting(double scale, QString *remedy)
+{
+    const QString scales = QStringLiteral("%1 to %2").arg(smallestScale).arg(largestScale);
+    // A font resolution sets the scale against the 96 dots an inch of 1x.
+    const QString resolutions = QStringLiteral("%1 to %2").arg(smallestScale * 96).arg(largestScale * 96);
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        *remedy = QStringLiteral("unset it, or give each screen a number from ") + scales;
+        return QStringLiteral("QT_SCREEN_SCALE_FACTORS=") + qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+    }
+    if (qEnvironmentVariableIntValue("QT_FONT_DPI") > 0) {
+        *remedy = QStringLiteral("unset it, or set it to a number from ") + resolutions;
+        return QStringLiteral("QT_FONT_DPI=") + qEnvironmentVariable("QT_FONT_DPI");
+    }
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        *remedy = QStringLiteral("set it to a number from %1 with xrdb, or remove it").arg(resolutions);
+        return QStringLiteral("Xft.dpi: %1 in the desktop's X resources").arg(qRound(scale * 96));
+    }
+    *remedy = QStringLiteral("set the display's scale from ") + scales;
+    return QStringLiteral("the desktop's display scale");
+}
+
+// Says which setting leaves a screen at a scale outside those, and what to do about it;
+// nothing when every screen's scale is one of them. At a scale near nothing Qt shows no
+// window at all, and far beyond them it takes the machine's whole memory for one.
+QString unusableScale()
+{
+    const auto usable = [](double scale) { return scale >= smallestScale && scale <= largestScale; };
+    bool globalSet = false;
+    const double global = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&globalSet);
+    const QString globalSetting = QStringLiteral("QT_SCALE_FACTOR=") + qEnvironmentVariable("QT_SCALE_FACTOR");
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const double scale = screen->devicePixelRatio();
+        if (usable(scale))
+            continue;
+        QString cause;
+        QString remedy;
+        const double own = globalSet ? scale / global : scale;
+        if (globalSet && !usable(global)) {
+            cause = globalSetting;
+            remedy = QStringLiteral("unset it, or set it to a number from %1 to %2").arg(smallestScale).arg(largestScale);
+        } else if (!usable(own)) {
+            cause = screenScaleSetting(own, &remedy);
+        } else {
+            // Each is sound alone; multiplied, they are not.
+            cause = QStringLiteral("%1 on a screen at %2 times").arg(globalSetting).arg(own);
+            remedy = QStringLiteral("set it to a number from %1 to %2").arg(smallestScale / own).arg(largestScale / own);
+        }
+        return QStringLiteral("%1 would show the window at %2 times its size, which no screen can; %3")
+            .arg(cause)
+            .arg(scale)
+            .arg(remedy);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int, char *argv[])
@@ -98,6 +161,10 @@ int main(int, char *argv[])
     // A platform may open without a single screen, such as a frame buffer that is not there.
     if (QGuiApplication::screens().isEmpty())
         cannotOpenTheDisplay(QStringLiteral("the platform has no screen"));
+    if (const QString problem = unusableScale(); !problem.isEmpty()) {
+        std::fprintf(stderr, "quorvish: %s\n", qPrintable(problem));
+        return EXIT_FAILURE;
+    }
 
     prepareApplication();
     TReaderSwitch readerSwitch;
