@@ -166,8 +166,7 @@ extents() {
 }
 
 # until_state SECONDS STATE ROLE [NAME]: waits for the first control of that AT-SPI role (and
-# name) to have the state, or with not- to be without it ("20 showing menu_item Quit",
-# "20 active frame", "20 not-showing menu_item Quit").
+# name) to have the state ("20 showing menu_item Quit", "20 active frame").
 until_state() {
     /usr/bin/python3 "$harness_dir/harness.py" until "$@"
 }

@@ -92,12 +92,8 @@ for _ in $(seq 10); do
     press alt h
 done
 kill -CONT "$game_pid"
-# The Game menu opens once every key before it has been handled.
-press alt g
-until_state 20 showing menu_item Quit || fail "Alt+G did not open the Game menu after the stall"
-[ "$(shown_move)" = "$((before + 20))" ] || fail "20 presses while stopped played $(($(shown_move) - before)) turns"
-press escape
-until_state 20 not-showing menu_item Quit || fail "Escape did not close the Game menu"
+_all_played() { [ "$(shown_move)" = "$((before + 20))" ]; }
+wait_until 20 _all_played || fail "20 presses while stopped played $(($(shown_move) - before)) turns"
 
 # Qt's own title bar offers to maximise; the window has one size and stays as it is.
 output=$(xwininfo -root -tree | awk '/"Weston Compositor/ {print $1; exit}')

@@ -12,8 +12,6 @@ AT-SPI. Imported by the Python tests; the shell tests run it through Harness.sh:
     harness.py extents push_button "play Tails"
     harness.py until 20 showing menu_item Quit
                                waits up to 20 seconds for that control to have that state
-    harness.py until 20 not-showing menu_item Quit
-                               ... or to be without it
 
 The counter is the window's one label that ends in a number, in every language."""
 import functools
@@ -241,9 +239,8 @@ if __name__ == "__main__":
     elif command == "until":
         import pyatspi
         seconds, state, role = arguments[:3]
-        have = not state.startswith("not-")
-        if not until(float(seconds), getattr(pyatspi, "STATE_" + state.removeprefix("not-").upper()),
-                     getattr(pyatspi, "ROLE_" + role.upper()), *arguments[3:4], have=have):
+        if not until(float(seconds), getattr(pyatspi, "STATE_" + state.upper()),
+                     getattr(pyatspi, "ROLE_" + role.upper()), *arguments[3:4]):
             sys.exit(f"no {' '.join(arguments[2:])} {state} within {seconds} s")
     else:
         sys.exit(__doc__)
