@@ -4,6 +4,7 @@
 // reach its controls by their object names and to play turns as a person would.
 
 #include "MainUnit.h"
+#include "QtReleases.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -92,7 +93,7 @@ public:
         if (QString own = reading->text(QAccessible::Description); !own.isEmpty())
             return own;
         QStringList describers;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QUORVISH_QT_NAMES_DESCRIBERS
         for (const auto &[describer, relation] : reading->relations(QAccessible::DescriptionFor))
             describers << describer->text(QAccessible::Name);
 #endif

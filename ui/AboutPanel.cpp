@@ -52,49 +52,6 @@ private:
     TAboutPanel *panel() const { return static_cast<TAboutPanel *>(widget()); }
 };
 
-// OK as Qt's own push button tells it, but with no key of its own to tell: Enter presses
-// it as the panel's default, and Orca 48 read Qt's "Enter" as a stray letter, "r".
-class OkButtonAccessible : public QAccessibleWidget {
-public:
-    explicit OkButtonAccessible(QWidget *button)
-        : QAccessibleWidget(button, QAccessible::Button)
-    {
-        addControllingSignal(QStringLiteral("clicked()"));
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button()->isDown();
-        state.defaultButton = button()->isDefault();
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Accelerator ? QString() : QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (button()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && button()->isEnabled())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
-};
-
 void installOkButtonAccessible()
 {
     static const bool installed = [] {
@@ -102,7 +59,7 @@ void installOkButtonAccessible()
             // The panel's one plain push button, known from its making on.
             const bool ok = object->metaObject() == &QPushButton::staticMetaObject
                 && qobject_cast<TAboutPanel *>(object->parent());
-            return ok ? new OkButtonAccessible(static_cast<QWidget *>(object)) : nullptr;
+            return ok ? new TPushButtonAccessible(static_cast<QWidget *>(object)) : nullptr;
         });
         return true;
     }();

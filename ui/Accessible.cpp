@@ -1,5 +1,6 @@
-// What the window tells assistive technology beyond Qt: a greeting for a screen reader that
-// comes late, and the desktop's accessibility switch followed where Qt does not follow it.
+// What the window tells assistive technology beyond Qt: its push buttons' keys and
+// describers, a greeting for a screen reader that comes late, and the desktop's
+// accessibility switch followed where Qt does not follow it.
 // Free to change with the Qt versions the game supports.
 
 #include "Accessible.h"
@@ -12,6 +13,74 @@
 #include <QTimer>
 
 #include <utility>
+
+TPushButtonAccessible::TPushButtonAccessible(QWidget *button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+    addControllingSignal(QStringLiteral("clicked()"));
+}
+
+void TPushButtonAccessible::setDescribedBy([[maybe_unused]] QWidget *button, [[maybe_unused]] QWidget *describer)
+{
+#if QUORVISH_QT_NAMES_DESCRIBERS
+    if (auto *told = dynamic_cast<TPushButtonAccessible *>(QAccessible::queryAccessibleInterface(button)))
+        told->describer_ = describer;
+#endif
+}
+
+QPushButton *TPushButtonAccessible::button() const
+{
+    return static_cast<QPushButton *>(widget());
+}
+
+QAccessible::State TPushButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button()->isDown();
+    state.defaultButton = button()->isDefault();
+    return state;
+}
+
+QString TPushButtonAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Accelerator)
+        return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+    return QAccessibleWidget::text(t);
+}
+
+QStringList TPushButtonAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (button()->isEnabled())
+        names.prepend(pressAction());
+    return names;
+}
+
+void TPushButtonAccessible::doAction(const QString &action)
+{
+    if (action == pressAction() && button()->isEnabled())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(action);
+}
+
+QStringList TPushButtonAccessible::keyBindingsForAction(const QString &action) const
+{
+    if (action != pressAction())
+        return QAccessibleWidget::keyBindingsForAction(action);
+    const QString key = text(QAccessible::Accelerator);
+    return key.isEmpty() ? QStringList() : QStringList{key};
+}
+
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> TPushButtonAccessible::relations(QAccessible::Relation match) const
+{
+    auto relations = QAccessibleWidget::relations(match);
+#if QUORVISH_QT_NAMES_DESCRIBERS
+    if (describer_ && (match & QAccessible::DescriptionFor))
+        relations.emplace_back(QAccessible::queryAccessibleInterface(describer_), QAccessible::DescriptionFor);
+#endif
+    return relations;
+}
 
 TLateReaderGreeting::TLateReaderGreeting(QWidget *window)
     : window_(window)
@@ -55,11 +124,6 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 // Qt's own switch: it keeps to the bus from the start, on or off.
 constexpr char kAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
 
-bool qtFollowsTheSwitch()
-{
-    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-}
-
 // Qt 6.4 reaches a screen reader from a window on X11 or Wayland only: drawn offscreen or
 // to a frame buffer, the window has no reader to follow.
 bool qtReachesReadersHere()
@@ -81,7 +145,7 @@ bool readerOn(const QVariantMap &status)
 
 void TReaderSwitch::prepare()
 {
-    if (qtFollowsTheSwitch())
+    if (QUORVISH_QT_FOLLOWS_THE_READER_SWITCH)
         return;
     prepared = true;
     playerAskedAlwaysOn = qEnvironmentVariableIsSet(kAlwaysOn);

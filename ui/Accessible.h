@@ -2,15 +2,12 @@
 
 // How the window's own controls describe themselves to assistive technology.
 
+#include "QtReleases.h"
+
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
-
-// From Qt 6.8 a reader is told an announcement as such, and speaks it without more; a
-// changed description reaches it with its new text, and a reader speaks the focused
-// control's as news. Before, an announcement is a notification that appears, and a changed
-// description reaches the reader without its text: it speaks none.
-#define QUORVISH_ANNOUNCEMENTS (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 
 /// A control known to assistive technology by `kRole` alone, where its Qt base tells another.
 template <QAccessible::Role kRole>
@@ -20,6 +17,31 @@ public:
         : QAccessibleWidget(widget, kRole)
     {
     }
+};
+
+/// A push button as Qt's own tells it to a screen reader, with the game's two differences:
+/// the key it tells is its caption's letter, and none where the caption has none (OK, which
+/// Enter presses as the about panel's default: Orca 48 read Qt's "Enter" as a stray letter,
+/// "r"); and, where Qt can tell it, another control's name as its description.
+class TPushButtonAccessible : public QAccessibleWidget {
+public:
+    explicit TPushButtonAccessible(QWidget *button);
+
+    /// Has a reader read `describer`'s name as the description of `button`, which this
+    /// class tells, where Qt can tell it so.
+    static void setDescribedBy(QWidget *button, QWidget *describer);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &action) const override;
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+
+private:
+    QPushButton *button() const;
+
+    QPointer<QWidget> describer_;
 };
 
 /// Has assistive technology see every widget of class `Widget` through `Interface`, made

@@ -4,15 +4,17 @@
 #include "Announcer.h"
 
 #include "Accessible.h"
+#include "QtReleases.h"
 
 #include <QApplication>
 
 namespace {
 
-#if QUORVISH_ANNOUNCEMENTS
-// The standing, as the description that the move buttons are read with. A reader takes
-// every announcement from a notification, however quickly they follow each other; from
-// another control it drops one that comes within a tenth of a second of the last.
+// Where Qt tells announcements, the announcer's name is the standing, as the description
+// that the move buttons are read with: a reader takes every announcement from a
+// notification, however quickly they follow each other, and from another control it drops
+// one that comes within a tenth of a second of the last. Before, its name is the
+// announcement itself, spoken as the notification appears.
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
     explicit AnnouncerAccessible(QWidget *announcer)
@@ -22,28 +24,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<TAnnouncer *>(widget())->standing();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto *announcer = static_cast<TAnnouncer *>(widget());
+        return QUORVISH_QT_ANNOUNCES ? announcer->standing() : announcer->text();
     }
 };
-#else
-// A screen reader speaks a notification that appears.
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(QWidget *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<TAnnouncer *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-#endif
 
 } // namespace
 
@@ -61,7 +47,7 @@ void TAnnouncer::announce(const QString &text)
     // While the window is still hidden there is nobody to tell.
     if (!isVisible())
         return;
-#if QUORVISH_ANNOUNCEMENTS
+#if QUORVISH_QT_ANNOUNCES
     QAccessibleAnnouncementEvent announcement(this, text_);
     QAccessible::updateAccessibility(&announcement);
 #else
@@ -102,7 +88,7 @@ void TAnnouncer::describeIfWatched(QWidget *focused)
 
 void TAnnouncer::describe(QWidget *control, const QString &standing)
 {
-#if QUORVISH_ANNOUNCEMENTS
+#if QUORVISH_QT_ANNOUNCES
     // The control is described by this voice, whose new name a reader takes in silently.
     Q_UNUSED(control);
     if (standing_ == standing)

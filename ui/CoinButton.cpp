@@ -6,83 +6,20 @@
 
 #include "Accessible.h"
 #include "HeldKeys.h"
+#include "QtReleases.h"
 
 #include <QKeyEvent>
-#include <QList>
 #include <QMouseEvent>
-
-namespace {
-
-#if QUORVISH_ANNOUNCEMENTS
-// A push button as Qt's own tells it to a screen reader, its description read from the
-// control that describes it: the standing changes there without being spoken as the
-// focused button's news.
-class CoinButtonAccessible : public QAccessibleWidget {
-public:
-    explicit CoinButtonAccessible(QWidget *button)
-        : QAccessibleWidget(button, QAccessible::Button)
-    {
-        addControllingSignal(QStringLiteral("clicked()"));
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = button()->isDown();
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Accelerator)
-            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
-        return QAccessibleWidget::text(t);
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (button()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && button()->isEnabled())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    QStringList keyBindingsForAction(const QString &action) const override
-    {
-        if (action == pressAction())
-            return {text(QAccessible::Accelerator)};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        auto relations = QAccessibleWidget::relations(match);
-        if (QWidget *describer = button()->describedBy(); describer && (match & QAccessible::DescriptionFor))
-            relations.emplace_back(QAccessible::queryAccessibleInterface(describer), QAccessible::DescriptionFor);
-        return relations;
-    }
-
-private:
-    TCoinButton *button() const { return static_cast<TCoinButton *>(widget()); }
-};
-#endif
-
-} // namespace
 
 TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, const THeldKeys &heldKeys, QWidget *parent)
     : QPushButton(coin, caption, parent)
     , heldKeys_(heldKeys)
 {
-#if QUORVISH_ANNOUNCEMENTS
-    installAccessible<TCoinButton, CoinButtonAccessible>();
+#if QUORVISH_QT_NAMES_DESCRIBERS
+    // The standing is read from the announcer that describes the button, where it changes
+    // without being spoken as the focused button's news; before Qt could name a describer,
+    // Qt's own push button tells the button, its own description the standing.
+    installAccessible<TCoinButton, TPushButtonAccessible>();
 #endif
     // The caption's letter plays on its own too. Matched as a shortcut, like the Alt form,
     // it keeps working under a second, non-Latin keyboard layout, whose keys Qt also

@@ -3,7 +3,6 @@
 // The move buttons (`pile`, `face`): a push button that plays once per press of its key,
 // its letter or either mouse button, never from a held key's repeats.
 
-#include <QPointer>
 #include <QPushButton>
 
 class THeldKeys;
@@ -17,11 +16,6 @@ public:
     /// `heldKeys` tells its letter's presses from a held key's repeats.
     TCoinButton(const QIcon &coin, const QString &caption, const THeldKeys &heldKeys, QWidget *parent);
 
-    /// Has a screen reader read the button's description from `describer`'s name, where
-    /// Qt can tell it so.
-    void setDescribedBy(QWidget *describer) { describer_ = describer; }
-    QWidget *describedBy() const { return describer_; }
-
 signals:
     /// The right mouse button went down on the enabled button, singly or as a double press.
     void rightPressed();
@@ -34,5 +28,4 @@ private:
     bool coveredByAnotherControl() const;
 
     const THeldKeys &heldKeys_;
-    QPointer<QWidget> describer_;
 };

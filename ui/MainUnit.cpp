@@ -237,8 +237,8 @@ void TMainForm::createGameArea()
 
     announcer = new TAnnouncer(gameArea);
     announcer->setObjectName(QStringLiteral("announcer"));
-    pile->setDescribedBy(announcer);
-    face->setDescribedBy(announcer);
+    TPushButtonAccessible::setDescribedBy(pile, announcer);
+    TPushButtonAccessible::setDescribedBy(face, announcer);
     // A screen reader's "where am I" on a move button reads the standing.
     announcer->describeWhileFocused({pile, face});
 }

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "MainUnit.h"
+#include "QtReleases.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -171,11 +172,11 @@ int main(int, char *argv[])
     TMainForm MainForm;
     showCentred(MainForm);
     const int status = app.exec();
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's Wayland client can deadlock as it disconnects from the compositor, its event
-    // thread waiting for a read that the closing main thread never finishes: the window
-    // gone, the process stayed, on a busy machine once in seven quits. The game keeps
-    // nothing to save, so on Wayland it ends without taking the platform down.
+#if QUORVISH_QT_WAYLAND_HANGS_AT_QUIT
+    // Qt 6.4's Wayland client's event thread waits for a read that the closing main thread
+    // never finishes: the window gone, the process stayed, on a busy machine once in seven
+    // quits. The game keeps nothing to save, so on Wayland it ends without taking the
+    // platform down.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         std::fflush(nullptr);
         std::_Exit(status);
