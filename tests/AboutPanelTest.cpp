@@ -267,13 +267,13 @@ private slots:
         about();
         QWidget *control = get<QWidget>(qPrintable(name));
         QCOMPARE(control->parentWidget(), panel());
-        QCOMPARE(control->pos(), place.topLeft());
-        QCOMPARE(control->height(), place.height());
         QCOMPARE(control->font().pixelSize(), fontHeight);
         QCOMPARE(control->font().bold(), bold);
         auto *label = qobject_cast<QLabel *>(control);
         const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
-        QCOMPARE(control->width(), qMax(place.width(), needed));
+        const QString moved = notInItsRow("contentsStandWhereTheyBelong_data", name, control->geometry(),
+                                          QRect(place.topLeft(), QSize(qMax(place.width(), needed), place.height())));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
         // Every text fits its line, and the lines stay on the panel.
         if (label && !label->text().isEmpty()) {
             QVERIFY(label->fontMetrics().height() <= label->height() + 2);
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(!ok->icon().isNull());
         QVERIFY(ok->isDefault());
-        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) + 16 + 8 <= ok->width());
+        QCOMPARE(captionNotClear(ok), QString());
     }
 
     // The panel's gray is fixed, so its texts must not take a dark scheme's light gray.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace quorvish::arena {
 namespace {
 
@@ -13,6 +15,13 @@ struct Expectation {
     int games;
     double low, high;
 };
+
+// Named by its model, so that the test's name is the same in every build: printed whole,
+// the record shows the pointer to the model's name.
+void PrintTo(const Expectation &expectation, std::ostream *out)
+{
+    *out << expectation.model;
+}
 
 class ArenaTest : public testing::TestWithParam<Expectation> {};
 

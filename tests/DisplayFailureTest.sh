@@ -31,7 +31,13 @@ else
     echo "FAIL: with no display it does not suggest xvfb-run $game: $suggested" >&2
     status=1
 fi
-check "a display with no server" DISPLAY=:97
+# A display number no server has here: no socket, named or abstract, and no lock.
+unused=97
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ] \
+    || grep -q "@/tmp/.X11-unix/X$unused\$" /proc/net/unix 2>/dev/null; do
+    unused=$((unused + 1))
+done
+check "a display with no server" "DISPLAY=:$unused"
 check "an unknown platform" QT_QPA_PLATFORM=bogus
 check "Wayland with no compositor" QT_QPA_PLATFORM=wayland
 # This platform opens without a single screen rather than failing.

@@ -740,7 +740,10 @@ private slots:
         const auto *label = qobject_cast<QLabel *>(control);
         const int width = qMax(place.width(), label ? label->fontMetrics().horizontalAdvance(label->text()) : 0);
         const QRect mirrored(area->width() - place.x() - width, place.y(), width, place.height());
-        QCOMPARE(QRect(control->mapTo(area, QPoint(0, 0)), control->size()), mirrored);
+        // The row is the left-to-right test's, mirrored here.
+        const QString moved = notInItsRow("controlsStandWhereTheyBelong_data (mirrored)", name,
+                                          QRect(control->mapTo(area, QPoint(0, 0)), control->size()), mirrored);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
     }
 
     void rightToLeftMirrorsTheBarsPanelAndScores()
@@ -796,12 +799,13 @@ private slots:
         QFETCH(QString, hint);
         QWidget *control = get<QWidget>(qPrintable(name));
         QWidget *area = window->centralWidget();
-        QCOMPARE(control->mapTo(area, QPoint(0, 0)), place.topLeft());
-        QCOMPARE(control->height(), place.height());
         // A label grows to the right when its caption needs the room, and only then.
         const auto *label = qobject_cast<QLabel *>(control);
         const int needed = label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
-        QCOMPARE(control->width(), qMax(place.width(), needed));
+        const QString moved = notInItsRow("controlsStandWhereTheyBelong_data", name,
+                                          QRect(control->mapTo(area, QPoint(0, 0)), control->size()),
+                                          QRect(place.topLeft(), QSize(qMax(place.width(), needed), place.height())));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
         QCOMPARE(control->font().pixelSize(), fontHeight);
         QCOMPARE(control->font().bold(), bold);
         QCOMPARE(control->statusTip(), hint);
@@ -818,7 +822,7 @@ private slots:
             QVERIFY(!button->icon().isNull());
             shown = caption.remove(QLatin1Char('&'));
             // The caption shares the button with its 16-pixel coin.
-            QVERIFY(control->fontMetrics().horizontalAdvance(shown) + 16 + 8 <= control->width());
+            QCOMPARE(captionNotClear(button), QString());
         }
         if (!shown.isEmpty())
             QVERIFY2(control->fontMetrics().horizontalAdvance(shown) <= control->width(), qPrintable(shown));

@@ -5,6 +5,7 @@ codes at a human pace, and the test reads what Orca said.
 Usage: dbus-run-session -- OnXvfb.sh OrcaTest.py path/to/quorvish"""
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -17,6 +18,9 @@ game_path = sys.argv[1]
 ORCA_MAJOR = int(re.search(r"\d+", subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout).group())
 scratch = tempfile.mkdtemp(prefix="quorvish-orca-")
 spoken = os.path.join(scratch, "spoken.txt")
+# What Orca and what starts it complain of, such as unshare in a chroot that allows no
+# process namespace.
+orca_log = os.path.join(scratch, "orca.log")
 open(spoken, "w").close()
 
 # Orca and speech-dispatcher read their settings from the home and configuration folders
@@ -61,6 +65,16 @@ def start(*command, **options):
                              stderr=options.pop("stderr", subprocess.DEVNULL), **options)
     children.append(child)
     return child
+
+
+def start_orca():
+    with open(orca_log, "a") as log:
+        return start(*own_process_space(["orca", "--replace"]), stderr=log)
+
+
+def orca_complaints():
+    with open(orca_log, errors="replace") as log:
+        return " | ".join(line.strip() for line in log.readlines()[-5:] if line.strip())
 
 
 def said():
@@ -398,10 +412,10 @@ def reader_turned_on_mid_game(game_env):
     game = start(game_path, env=game_env, stderr=None)
     check(harness.active_window("A Quorvish"), "the game's window did not take the keyboard")
     harness.press(words["tails"])
-    start(*own_process_space(["orca", "--replace"]))
+    start_orca()
     if wait_for_speech(r"Screen reader on", 0, seconds=60) is None:
         print("FAIL: Orca did not start: it never said 'Screen reader on'. Its speech: "
-              + repr(said()), file=sys.stderr)
+              + repr(said()) + "; it and unshare said: " + orca_complaints(), file=sys.stderr)
         sys.exit(2)
     check(wait_for_speech(rf"{words['play_tails']}.*" + filled(words, words["standing"], three=1), 0, seconds=30),
           "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
@@ -464,6 +478,7 @@ try:
 finally:
     finish()
     print("--- Orca said: " + said())
+    shutil.rmtree(scratch, ignore_errors=True)
 
 if failures:
     sys.exit(1)

@@ -64,14 +64,10 @@ private:
 
     // A push button's icon and caption, side by side, inside its frame and margins; the
     // icon counts where the platform shows none, as a desktop's theme gives OK one.
-    void expectCaptionFits(QPushButton *button)
+    static void expectCaptionFits(QPushButton *button)
     {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-        const int iconWidth = button->iconSize().width() + 4;
-        expectFits(button->text(), iconWidth + button->fontMetrics().horizontalAdvance(shown), room);
+        const QString overflow = captionNotClear(button);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
     }
 
     // Every letter of the text has a glyph in the face that draws it, the faces Qt falls

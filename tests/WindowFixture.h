@@ -20,8 +20,8 @@
 
 #include <memory>
 
-// The check that a growing caption shows whole, written once for every test that needs it:
-// it says what does not fit, or nothing when all does.
+// The checks that a growing caption shows whole, written once for every test that needs
+// them: each says what does not fit, or nothing when all does.
 
 /// A label's caption within its box and its ink clear of `next`, its neighbour beyond the
 /// caption's end (to its right, or to its left under a right-to-left language): captions
@@ -47,6 +47,36 @@ inline QString labelNotClear(const QLabel *label, const QWidget *next)
     if (ink.right() >= next->x())
         return QStringLiteral("the ink of %1 reaches %2, at or past %3").arg(what).arg(ink.right()).arg(next->x());
     return {};
+}
+
+/// A push button's caption shows whole beside its icon: the icon, a 4-pixel gap and the
+/// caption inside the button's 1-pixel border, measured here rather than asked of the
+/// style, whose room the window itself condenses captions to.
+inline QString captionNotClear(const QPushButton *button)
+{
+    const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+    const int needed = button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(shown) + 2 * 1;
+    if (needed > button->width())
+        return QStringLiteral("%1 '%2' needs %3 pixels with its icon, of %4")
+            .arg(button->objectName(), button->text())
+            .arg(needed)
+            .arg(button->width());
+    return {};
+}
+
+/// Where a control stands, `shown`, against its table row's `place`; nothing when they are
+/// the same. The rows repeat ui/Layout.h on purpose, so that a control moved there alone is
+/// caught: the message names the row to change with it.
+inline QString notInItsRow(const char *table, const QString &row, const QRect &shown, const QRect &place)
+{
+    if (shown == place)
+        return {};
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("%1 stands at %2, not at %3 as row \"%1\" of %4 has it: a control moved in "
+                          "ui/Layout.h moves in that row too")
+        .arg(row, rect(shown), rect(place), QLatin1String(table));
 }
 
 class WindowFixture {
