@@ -15,7 +15,17 @@ ensure_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     # Through env: sudo drops the caller's environment, and debconf would then try a dialog.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # A first install takes minutes: apt's status, a line at every tenth of each stage.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o APT::Status-Fd=3 "${missing[@]}" 3>&1 >/dev/null \
+        | awk -F: '/^(dlstatus|pmstatus)/ {
+              stage = $1 == "dlstatus" ? "downloading" : "installing"
+              tenth = int($3 / 10) * 10
+              if (stage != shown || tenth != last) { printf "  %s: %d%%\n", stage, tenth; shown = stage; last = tenth }
+              fflush()
+          }' >&2
+    # Whether or not the caller fails on a failed pipe, apt's own failure is the answer.
+    return "${PIPESTATUS[0]}"
 }
 
 # packages ROLE...: the packages packaging/packages.list gives for the roles.

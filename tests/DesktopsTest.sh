@@ -8,8 +8,6 @@ set -uo pipefail
 source "$(dirname "$0")/Harness.sh"
 
 game=$1
-status=0
-fail() { echo "FAIL: $*" >&2; status=1; }
 scratch=$(mktemp -d)
 chmod 700 "$scratch"
 export XDG_RUNTIME_DIR=$scratch

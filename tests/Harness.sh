@@ -9,6 +9,14 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The window's fixed size at 1x, as the build sets it (CTest gives it to every test).
 IFS=x read -r window_width window_height <<<"${QUORVISH_WINDOW_SIZE:?set it to the window size, WIDTHxHEIGHT, as CTest does}"
 
+# status is 1 once a check has failed; fail WHAT says what and lets the test go on. A test
+# that cannot go on past a failure defines its own fail, which exits.
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+
 # wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds;
 # returns 1 if it has not within SECONDS of the clock, however long each try takes.
 # The deadlines are for a busy machine of two cores: a condition met returns at once.

@@ -12,6 +12,7 @@ import tempfile
 import time
 
 import harness
+from harness import check, failures
 
 game_path = sys.argv[1]
 # "43.1", or "Orca version 48.1, AT-SPI2 version: 2.56.2"
@@ -50,14 +51,7 @@ with open(os.path.join(modules, "capture.conf"), "w") as conf:
                # language it has no line for in Latin-1, where Arabic and Japanese are lost.
                'GenericLanguage "c" "english" "utf-8"\n')
 
-failures = []
 children = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, file=sys.stderr)
 
 
 def start(*command, **options):

@@ -13,15 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 import harness
-from harness import find
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, file=sys.stderr)
+from harness import check, failures, find
 
 
 def states(node):

@@ -7,8 +7,6 @@ set -uo pipefail
 source "$(dirname "$0")/Harness.sh"
 
 game=$1
-status=0
-fail() { echo "FAIL: $*" >&2; status=1; }
 scratch=$(mktemp -d)
 openbox >"$scratch/openbox.log" 2>&1 &
 wm=$!

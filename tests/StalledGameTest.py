@@ -14,15 +14,7 @@ import time
 import pyatspi
 
 import harness
-
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL: " + what, file=sys.stderr)
-    return condition
+from harness import check, failures
 
 
 def key_down(name):

@@ -9,11 +9,6 @@ source "$(dirname "$0")/Harness.sh"
 game=$1
 scratch=$(mktemp -d)
 trap 'kill -9 ${pid:-} ${game_pid:-} 2>/dev/null; rm -rf "$scratch"' EXIT
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
 
 # The game's resident memory, in KiB; 0 once it is gone.
 resident() {

@@ -22,6 +22,17 @@ import time
 
 _display = None
 
+# What the test found wrong so far; check() adds to it.
+failures = []
+
+
+def check(condition, what):
+    """Records `what` as a failure, and says so, unless `condition` holds; `condition`."""
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, file=sys.stderr)
+    return condition
+
 
 def _x():
     global _display
