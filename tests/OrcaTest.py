@@ -47,8 +47,9 @@ with open(os.path.join(modules, "capture.conf"), "w") as conf:
                'AddVoice "ar" "MALE1" "capture"\nAddVoice "ja" "MALE1" "capture"\n'
                'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n'
                'GenericLanguage "ar" "arabic" "utf-8"\nGenericLanguage "ja" "japanese" "utf-8"\n'
-               # Orca 48 asks the language of its own locale, here C: the module writes a
-               # language it has no line for in Latin-1, where Arabic and Japanese are lost.
+               # Workaround (Orca 48): Orca 48 asks the language of its own locale, here C: the
+               # module writes a language it has no line for in Latin-1, where Arabic and Japanese
+               # are lost.
                'GenericLanguage "c" "english" "utf-8"\n')
 
 children = []
@@ -204,16 +205,16 @@ def check_every_turn(w, heard, first, last):
 
 def window_read(w, mark):
     """Waits for Orca to read the game's new window and where the keyboard is: the Tails
-    button and the standing of a new game. Orca 48 now and then says the frame alone as
-    the window opens, and "where am I" then says the frame too; a player then moves the
-    keyboard away and back, and so does the test. Orca 48.1 may then tell a standing it
-    kept from the last game's button, or none (see play())."""
+    button and the standing of a new game. Workaround (Orca 48): Orca 48 now and then says
+    the frame alone as the window opens, and "where am I" then says the frame too; a player
+    then moves the keyboard away and back, and so does the test. Orca 48.1 may then tell a
+    standing it kept from the last game's button, or none (see play())."""
     if wait_for_speech(rf"{w['play_tails']}.*{new_game_pattern(w)}", mark, seconds=30) is not None:
         return True
     if ORCA_MAJOR != 48 or wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
         return False
-    # Orca 48 also misses a move of the keyboard now and then, one run in twenty on a busy
-    # machine: a player who hears nothing presses again.
+    # Workaround (Orca 48): Orca 48 also misses a move of the keyboard now and then, one run in
+    # twenty on a busy machine: a player who hears nothing presses again.
     for _ in range(3):
         asked = len(said())
         harness.press("Tab")
@@ -236,8 +237,8 @@ def flat_review_reads_scores(w):
         caption = re.escape(label.rstrip(" :：")) + r"\s*[:：]"
         scores.append(rf"(?:{caption}\s*{zero}|{zero}\s*{caption})" if w.get("mirrored") else rf"{caption}\s*{zero}")
     reviewed = rf"{scores[0]}.*{scores[1]}|{scores[1]}.*{scores[0]}"
-    # Orca 48 now and then reads Velmor's caption without its score, one review in a few of
-    # the Japanese window; a player reads the lines again.
+    # Workaround (Orca 48): Orca 48 now and then reads Velmor's caption without its score, one
+    # review in a few of the Japanese window; a player reads the lines again.
     for _ in range(2 if ORCA_MAJOR == 48 else 1):
         mark = len(said())
         for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
@@ -267,8 +268,8 @@ def play(words, game_env):
     game = start(game_path, env=env, stderr=None)
     check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
 
-    # Orca 48 speaks the standing's notification a moment after the window: review keys
-    # pressed meanwhile would be answered out of turn.
+    # Workaround (Orca 48): Orca 48 speaks the standing's notification a moment after the window:
+    # review keys pressed meanwhile would be answered out of turn.
     wait_for_quiet()
     flat_review_reads_scores(w)
 
@@ -279,17 +280,17 @@ def play(words, game_env):
     for keys, button in ((), w["tails_name"]), (("Tab",), w["heads_name"]):
         if keys:
             said_after("Tab", keys, button)
-        # Orca 48 keeps what it last said of an object for up to two seconds, its
-        # description among it: a "where am I" asked sooner gets the standing of then.
+        # Workaround (Orca 48): Orca 48 keeps what it last said of an object for up to two seconds,
+        # its description among it: a "where am I" asked sooner gets the standing of then.
         time.sleep(2.5)
         mark = len(said())
         harness.press("KP_Enter")
         heard = wait_for_speech(rf"{button}.*" + filled(w, w["standing"]), mark, seconds=5 if ORCA_MAJOR == 48 else 20)
         told = re.search(filled(w, w["move"]), heard or "")
-        # Orca 48.1 also keeps, for a minute, a description read through the control that
-        # describes a button (the game tells the new standing there at once, as
-        # ScreenReaderTest reads), keyed so that it can even land on another button: its
-        # "where am I" may tell an earlier turn's standing, or none.
+        # Workaround (Orca 48): Orca 48.1 also keeps, for a minute, a description read through the
+        # control that describes a button (the game tells the new standing there at once, as
+        # ScreenReaderTest reads), keyed so that it can even land on another button: its "where am
+        # I" may tell an earlier turn's standing, or none.
         lagging = ORCA_MAJOR == 48 and (told is None or int(told.group(1)) < 2) and wait_for_speech(button, mark)
         check(told is not None and int(told.group(1)) == 2 or lagging,
               f"'where am I' on {button} did not tell the standing of move 2: {said()[mark:]!r}")
@@ -312,15 +313,16 @@ def play(words, game_env):
     credits = rf"Darnow's Quorvish\. Quorvish team\. \S+\. {re.escape(w['email'])}\S+@\S+"
     harness.press("alt", w["about"])
     if wait_for_speech(credits, mark) is None and ORCA_MAJOR == 48 and "@" not in said()[mark:]:
-        # Orca 48 now and then misses the keyboard's move to OK and says nothing of the
-        # panel; a player closes it and opens it again.
+        # Workaround (Orca 48): Orca 48 now and then misses the keyboard's move to OK and says
+        # nothing of the panel; a player closes it and opens it again.
         harness.press("Escape")
         wait_for_speech(r"\S", len(said()))
         harness.press("alt", w["about"])
     check(wait_for_speech(credits, mark) is not None,
           f"after Alt+{w['about'].upper()} Orca did not read the credits: {said()[mark:]!r}")
     heard = said_after("'where am I' on OK", ["KP_Enter"], rf"{w['ok']}.*")
-    # Orca 48 read the default button's Enter as a stray letter.
+    # Workaround (Orca 48), checked on every Orca: Orca 48 read the default button's Enter as a
+    # stray letter.
     check(heard is None or not re.search(r"\s[^\W\d_]\W*$", heard.strip()),
           "'where am I' on OK ends with a stray letter: " + repr(heard))
     print(f"--- where am I on OK: {heard!r}")
@@ -363,7 +365,8 @@ def read_with_a_late_bus(game_env):
     game = start(game_path, env=env, stderr=None)
     check(window_read(LANGUAGES[0], mark),
           f"with a late accessibility bus Orca did not read the window: {said()[mark:]!r}")
-    # Orca 48.1 may tell a description it kept from another button, or none (see play()).
+    # Workaround (Orca 48): Orca 48.1 may tell a description it kept from another button, or none
+    # (see play()).
     standing = r"" if ORCA_MAJOR == 48 else r".*Human 0, Velmor 0, move 0\b"
     said_after("'where am I' with a late accessibility bus", ["KP_Enter"], rf"Tails{standing}")
     harness.press("ctrl", "q")
@@ -414,8 +417,8 @@ def reader_turned_on_mid_game(game_env):
     check(wait_for_speech(rf"{words['play_tails']}.*" + filled(words, words["standing"], three=1), 0, seconds=30),
           "Orca, started after the game, did not say where the keyboard is: " + repr(said()))
     mark = len(said())
-    # Orca 51 may keep a key it has just echoed from the game while it finishes starting: the
-    # key is pressed again until the game has played it, as a player would.
+    # Workaround (Orca 51): Orca 51 may keep a key it has just echoed from the game while it
+    # finishes starting: the key is pressed again until the game has played it, as a player would.
     app = harness.application()
     for _ in range(3):
         harness.press(words["tails"])
@@ -459,10 +462,10 @@ try:
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     reader_turned_on_mid_game(game_env)
     for words in LANGUAGES:
-        # Orca 48.1 (Debian 13) plays these two windows unreliably: its list of the mirrored
-        # window's objects now and then lacks the human's score box (2 games in 9), and on two
-        # busy cores it let a Tab go unspoken and told a stale standing in the Arabic game.
-        # Orca 43 and 51 read both every time.
+        # Workaround (Orca 48): Orca 48.1 (Debian 13) plays these two windows unreliably: its list
+        # of the mirrored window's objects now and then lacks the human's score box (2 games in 9),
+        # and on two busy cores it let a Tab go unspoken and told a stale standing in the Arabic
+        # game. Orca 43 and 51 read both every time.
         if words.get("not_on_orca") == ORCA_MAJOR:
             print(f"--- {words['language']} is not played with Orca {ORCA_MAJOR}")
             continue

@@ -147,11 +147,12 @@ void TAboutPanel::showEvent(QShowEvent *event)
     if (!isAncestorOf(focus))
         focusBefore_ = focus;
     BitBtn1->setFocus();
-    // Opened from the menu bar, the panel follows Qt telling a screen reader that the About
-    // title has the keyboard, an instant before OK takes it, and Orca 48 drops the second of
-    // two such news from one program that come within a tenth of a second: a blind player
-    // then heard "About" and never the credits. Once the title's highlight has gone, 100 ms
-    // on, OK's news is told again; a reader already on OK says nothing of it.
+    // Workaround (Orca 48): opened from the menu bar, the panel follows Qt telling a screen
+    // reader that the About title has the keyboard, an instant before OK takes it, and Orca
+    // 48 drops the second of two such news from one program that come within a tenth of a
+    // second: a blind player then heard "About" and never the credits. Once the title's
+    // highlight has gone, 100 ms on, OK's news is told again; a reader already on OK says
+    // nothing of it.
     QTimer::singleShot(150, BitBtn1, [button = BitBtn1] {
         if (button->hasFocus() && QAccessible::isActive()) {
             QAccessibleEvent focus(button, QAccessible::Focus);
@@ -183,9 +184,10 @@ void TAboutPanel::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // The panel keeps its keys: passed on to the window, they left Orca 48 now and then on
-    // the menu bar's About rather than on OK. That nothing plays behind the panel is the
-    // move buttons' own rule (TCoinButton refuses every key and click while covered).
+    // Workaround (Orca 48): the panel keeps its keys: passed on to the window, they left
+    // Orca 48 now and then on the menu bar's About rather than on OK. That nothing plays
+    // behind the panel is the move buttons' own rule (TCoinButton refuses every key and
+    // click while covered).
     event->accept();
 }
 

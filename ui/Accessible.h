@@ -20,9 +20,10 @@ public:
 };
 
 /// A push button as Qt's own tells it to a screen reader, with the game's two differences:
-/// the key it tells is its caption's letter, and none where the caption has none (OK, which
-/// Enter presses as the about panel's default: Orca 48 read Qt's "Enter" as a stray letter,
-/// "r"); and, where Qt can tell it, another control's name as its description.
+/// the key it tells is its caption's letter, and none where the caption has none; and, where
+/// Qt can tell it, another control's name as its description. Workaround (Orca 48): OK has
+/// no key to tell, Enter pressing it as the about panel's default, and Orca 48 read Qt's
+/// "Enter" as a stray letter, "r".
 class TPushButtonAccessible : public QAccessibleWidget {
 public:
     explicit TPushButtonAccessible(QWidget *button);
