@@ -139,6 +139,14 @@ QString TAboutPanel::credits()
     return lines.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
+void TAboutPanel::showNextFrame()
+{
+    ensureContents();
+    const bool firstShown = !Image1->isHidden();
+    Image1->setVisible(!firstShown);
+    Image2->setVisible(firstShown);
+}
+
 void TAboutPanel::showEvent(QShowEvent *event)
 {
     ensureContents();

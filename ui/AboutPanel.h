@@ -19,18 +19,8 @@ public:
 
     /// The OK button, `BitBtn1`.
     QPushButton *okButton() const { return BitBtn1; }
-    /// The figure's first frame, `Image1`, shown at start.
-    QLabel *firstFrame()
-    {
-        ensureContents();
-        return Image1;
-    }
-    /// The figure's second frame, `Image2`.
-    QLabel *secondFrame()
-    {
-        ensureContents();
-        return Image2;
-    }
+    /// Shows the figure's other frame: `Image2` in place of `Image1`, or back.
+    void showNextFrame();
 
     /// The panel's texts, in reading order, as a screen reader speaks them.
     QString credits();

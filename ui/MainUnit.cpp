@@ -8,6 +8,7 @@
 #include "Bevel.h"
 #include "CoinButton.h"
 #include "Controls.h"
+#include "GameTexts.h"
 #include "HeldKeys.h"
 #include "Layout.h"
 #include "MaximiseRefusal.h"
@@ -207,7 +208,7 @@ void TMainForm::createGameArea()
     Panel_choix_humain = place(new TMovePanel(gameArea), "Panel_choix_humain", layout::kPanelChoixHumain);
     // The counter grows towards this panel, whichever way the language reads; in a face
     // wider than the one the window was laid out in, the last turn's count would run under it.
-    condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves), layout::kPanelChoixHumain.x() - layout::kLabel4.x());
+    condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves, locale()), layout::kPanelChoixHumain.x() - layout::kLabel4.x());
 
     const QIcon coin = drawCoinGlyph();
     const auto *heldKeys = new THeldKeys(this);
@@ -286,8 +287,7 @@ void TMainForm::Nouvellepartie1Click()
         face->setEnabled(true);
         homeKeyboard();
     }
-    //: Spoken by screen readers; %1 is the standing, as "Human 0, Velmor 0, move 0"
-    announcer->announce(tr("New game. %1.").arg(standing()));
+    announcer->announce(newGameNews(state_, locale()));
 }
 
 void TMainForm::Quitter1Click()
@@ -314,67 +314,26 @@ void TMainForm::HumanMoved()
     const int humanBefore = state_.Score[1];
     quorvish::PlayVelmorTurn(state_, random_);
     UpdateDisplay();
-    // A sighted player sees which box changed; a blind one hears it first.
-    //: Spoken by screen readers before the standing when the human's score went up
-    QString scored = tr("Human scores.");
-    if (state_.Score[1] == humanBefore)
-        //: Spoken by screen readers before the standing when Velmor's score went up
-        scored = tr("Velmor scores.");
-    if (!quorvish::IsGameOver(state_)) {
-        announcer->announce(scored + QLatin1Char(' ') + standing() + QLatin1Char('.'));
-        return;
+    if (quorvish::IsGameOver(state_)) {
+        // The disabled move buttons take no move until F2. The button with the keyboard goes
+        // last, so that the keyboard does not hop to the other, about to be disabled, and a
+        // screen reader announce it greyed.
+        TCoinButton *last = face->hasFocus() ? face : pile;
+        (last == pile ? face : pile)->setEnabled(false);
+        last->setEnabled(false);
     }
-    // The game is over: the disabled move buttons take no move until F2. The button with
-    // the keyboard goes last, so that the keyboard does not hop to the other, about to be
-    // disabled, and a screen reader announce it greyed.
-    TCoinButton *last = face->hasFocus() ? face : pile;
-    (last == pile ? face : pile)->setEnabled(false);
-    last->setEnabled(false);
-    const int human = state_.Score[1];
-    const int velmor = state_.Score[2];
-    //: Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores
-    QString over = tr("Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.");
-    if (velmor > human)
-        //: Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores
-        over = tr("Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.");
-    else if (velmor == human)
-        //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
-        over = tr("Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
-    announcer->announce(scored + QLatin1Char(' ') + over.arg(numeral(human), numeral(velmor)));
+    announcer->announce(turnNews(state_, state_.Score[1] != humanBefore, locale()));
 }
 
 void TMainForm::UpdateDisplay()
 {
-    setLabelText(Label4, counterText(state_.MoveCount));
+    setLabelText(Label4, counterText(state_.MoveCount, locale()));
     // Every text set reaches each listening screen reader, changed or not.
     for (auto [box, score] : {std::pair{Score1, state_.Score[1]}, std::pair{Score2, state_.Score[2]}}) {
-        if (const QString text = numeral(score); box->text() != text)
+        if (const QString text = numeral(score, locale()); box->text() != text)
             box->setText(text);
     }
-    announcer->setStanding(standing());
-}
-
-QString TMainForm::standing() const
-{
-    //: Spoken by screen readers after each turn: the two scores and the number of turns played
-    return tr("Human %1, Velmor %2, move %3")
-        .arg(numeral(state_.Score[1]), numeral(state_.Score[2]), numeral(state_.MoveCount));
-}
-
-// A score or a count as the window's language writes its digits. A language that writes
-// Latin digits writes the game's numbers (0 to 100, never grouped) as C does, without
-// the locale's formatting, which would cost each turn 15,000 instructions more.
-QString TMainForm::numeral(int number) const
-{
-    const QLocale language = locale();
-    return language.zeroDigit() == QLatin1String("0") ? QString::number(number) : language.toString(number);
-}
-
-QString TMainForm::counterText(int moves) const
-{
-    //: The turn counter under the scores, 16-pixel font. It may grow to the right up to the
-    //: move buttons, 88 pixels in all for "%1" = 100. The space before the colon as in "Human :".
-    return tr("Move : %1").arg(numeral(moves));
+    announcer->setStanding(standingText(state_, locale()));
 }
 
 void TMainForm::pileMouseDown()
@@ -452,11 +411,7 @@ void TMainForm::BitBtn1Click()
 
 void TMainForm::Timer1Timer()
 {
-    QLabel *Image1 = panel_a_propos->firstFrame();
-    QLabel *Image2 = panel_a_propos->secondFrame();
-    const bool firstShown = !Image1->isHidden();
-    Image1->setVisible(!firstShown);
-    Image2->setVisible(firstShown);
+    panel_a_propos->showNextFrame();
 }
 
 // The disabled buttons of a finished game drop the keyboard; a new game gives it back
@@ -466,7 +421,7 @@ void TMainForm::homeKeyboard()
     if (!pile->hasFocus() && !face->hasFocus() && panel_a_propos->isHidden())
         pile->setFocus();
     // A window not yet shown takes the keyboard without telling anyone.
-    announcer->setStanding(standing());
+    announcer->setStanding(standingText(state_, locale()));
 }
 
 void TMainForm::showEvent(QShowEvent *event)

@@ -52,9 +52,6 @@ private:
     void FormCreate();
     void HumanMoved();
     void UpdateDisplay();
-    QString standing() const;
-    QString counterText(int moves) const;
-    QString numeral(int number) const;
     void pileMouseDown();
     void faceMouseDown();
     void DisplayHint(const QString &hint);

@@ -1,0 +1,59 @@
+// The game's changing words in the window's language. They keep the window's translation
+// context, TMainForm, where each language's translators have them.
+
+#include "GameTexts.h"
+
+#include "VelmorUnit.h"
+
+#include <QCoreApplication>
+
+// A language that writes Latin digits writes the game's numbers (0 to 100, never grouped)
+// as C does, without the locale's formatting, which would cost each turn 15,000
+// instructions more.
+QString numeral(int number, const QLocale &language)
+{
+    return language.zeroDigit() == QLatin1String("0") ? QString::number(number) : language.toString(number);
+}
+
+QString counterText(int moves, const QLocale &language)
+{
+    //: The turn counter under the scores, 16-pixel font. It may grow to the right up to the
+    //: move buttons, 88 pixels in all for "%1" = 100. The space before the colon as in "Human :".
+    return QCoreApplication::translate("TMainForm", "Move : %1").arg(numeral(moves, language));
+}
+
+QString standingText(const quorvish::GameState &state, const QLocale &language)
+{
+    //: Spoken by screen readers after each turn: the two scores and the number of turns played
+    return QCoreApplication::translate("TMainForm", "Human %1, Velmor %2, move %3")
+        .arg(numeral(state.Score[1], language), numeral(state.Score[2], language), numeral(state.MoveCount, language));
+}
+
+QString newGameNews(const quorvish::GameState &state, const QLocale &language)
+{
+    //: Spoken by screen readers; %1 is the standing, as "Human 0, Velmor 0, move 0"
+    return QCoreApplication::translate("TMainForm", "New game. %1.").arg(standingText(state, language));
+}
+
+QString turnNews(const quorvish::GameState &state, bool humanScored, const QLocale &language)
+{
+    // A sighted player sees which box changed; a blind one hears it first.
+    //: Spoken by screen readers before the standing when the human's score went up
+    QString scored = QCoreApplication::translate("TMainForm", "Human scores.");
+    if (!humanScored)
+        //: Spoken by screen readers before the standing when Velmor's score went up
+        scored = QCoreApplication::translate("TMainForm", "Velmor scores.");
+    if (!quorvish::IsGameOver(state))
+        return scored + QLatin1Char(' ') + standingText(state, language) + QLatin1Char('.');
+    const int human = state.Score[1];
+    const int velmor = state.Score[2];
+    //: Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores
+    QString over = QCoreApplication::translate("TMainForm", "Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.");
+    if (velmor > human)
+        //: Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores
+        over = QCoreApplication::translate("TMainForm", "Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.");
+    else if (velmor == human)
+        //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
+        over = QCoreApplication::translate("TMainForm", "Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
+    return scored + QLatin1Char(' ') + over.arg(numeral(human, language), numeral(velmor, language));
+}
