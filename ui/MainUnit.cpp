@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "GameTexts.h"
 #include "HeldKeys.h"
+#include "HintLine.h"
 #include "Layout.h"
 #include "MaximiseRefusal.h"
 #include "MenuBar.h"
@@ -20,7 +21,6 @@
 #include "ScoreBox.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -31,7 +31,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStatusTipEvent>
 #include <QTimer>
 
 #include <utility>
@@ -149,9 +148,6 @@ void TMainForm::createMenus()
     //: Hint line (150 pixels, 11-pixel font) for the About title; also the about panel's name for screen readers
     Apropos1->setStatusTip(tr("About"));
     connect(Apropos1, &QAction::triggered, this, &TMainForm::Apropos1Click);
-
-    // Items in a drop-down send their hints themselves; those on the bar itself do not.
-    connect(MainMenu1, &QMenuBar::hovered, this, [this](QAction *item) { DisplayHint(item->statusTip()); });
 }
 
 void TMainForm::createGameArea()
@@ -251,7 +247,7 @@ void TMainForm::createHintLine()
     StatusBar1->setFixedHeight(layout::kHintLineHeight);
     StatusBar1->setSizeGripEnabled(false);
 
-    hintPanel = new QLabel(StatusBar1);
+    hintPanel = new THintLine(this, menuBar(), StatusBar1);
     hintPanel->setObjectName(QStringLiteral("hintPanel"));
     hintPanel->setFixedWidth(layout::kHintPanelWidth);
     hintPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -352,17 +348,6 @@ void TMainForm::faceMouseDown()
     pile->click();
 }
 
-void TMainForm::DisplayHint(const QString &hint)
-{
-    // While a menu is open its highlighted item has the hint line, even when the control
-    // the pointer leaves as the menu opens clears it afterwards.
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menu->activeAction()) {
-        hintPanel->setText(menu->activeAction()->statusTip());
-        return;
-    }
-    hintPanel->setText(hint);
-}
-
 void TMainForm::mazmenujoueur1()
 {
     Humain1->setChecked(false);
@@ -422,27 +407,4 @@ void TMainForm::homeKeyboard()
         pile->setFocus();
     // A window not yet shown takes the keyboard without telling anyone.
     announcer->setStanding(standingText(state_, locale()));
-}
-
-void TMainForm::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // The window opens under the pointer: the hint of the control there is in its first
-    // frame, rather than in a second one as Qt tells the control that the pointer came in.
-    for (QWidget *under = childAt(QCursor::pos() - geometry().topLeft()); under && under != this;
-         under = under->parentWidget()) {
-        if (!under->statusTip().isEmpty()) {
-            DisplayHint(under->statusTip());
-            break;
-        }
-    }
-}
-
-bool TMainForm::event(QEvent *event)
-{
-    if (event->type() == QEvent::StatusTip) {
-        DisplayHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
 }

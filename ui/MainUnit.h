@@ -15,6 +15,7 @@ class TAboutPanel;
 class TAnnouncer;
 class TBevel;
 class TCoinButton;
+class THintLine;
 class TMovePanel;
 class TPicture;
 class TScoreBox;
@@ -40,10 +41,6 @@ public slots:
     void BitBtn1Click();
     void Timer1Timer();
 
-protected:
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
     void createMenus();
     void createGameArea();
@@ -54,7 +51,6 @@ private:
     void UpdateDisplay();
     void pileMouseDown();
     void faceMouseDown();
-    void DisplayHint(const QString &hint);
     void mazmenujoueur1();
     void mazmenujoueur2();
     void homeKeyboard();
@@ -81,7 +77,7 @@ private:
     TMovePanel *Panel_choix_humain = nullptr;
     TCoinButton *pile = nullptr;
     TCoinButton *face = nullptr;
-    QLabel *hintPanel = nullptr;
+    THintLine *hintPanel = nullptr;
     TAnnouncer *announcer = nullptr;
 
     TAboutPanel *panel_a_propos = nullptr;
