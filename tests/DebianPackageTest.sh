@@ -10,8 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-built=$(umask 077; "$source_dir/scripts/package" "$scratch/build" | grep '\.deb$') \
-    || fail "the package did not build or lintian rejected it"
+# With a packager's own addresses, as the README shows it.
+homepage=https://games.example.net/quorvish
+contact=quorvish@example.net
+built=$(umask 077; "$source_dir/scripts/package" "$scratch/build" -DQUORVISH_HOMEPAGE=$homepage \
+    -DQUORVISH_CONTACT=$contact | grep '\.deb$') || fail "the package did not build or lintian rejected it"
 deb=$scratch/$(basename "$built")
 mv "$built" "$deb"
 arch=$(dpkg --print-architecture)
@@ -47,6 +50,12 @@ field Depends | grep -q qt6-wayland && fail "Depends names qt6-wayland: $(field 
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
+
+# The packager's addresses, and never the default ones.
+grep -q "$homepage" "$root/usr/share/metainfo/"*.metainfo.xml || fail "the software-centre data lacks the homepage $homepage"
+[[ $(field Maintainer) == *"<$contact>" ]] || fail "Maintainer is '$(field Maintainer)', not the packager's $contact"
+defaults=$(grep -rlaF example.org "$root" || true)
+[ -z "$defaults" ] || fail "the default example.org address is in: $defaults"
 
 # The builder leaves no trace in the package (ReproducibleBuild builds it twice under every
 # variation reprotest makes): not the build folder nor the source folder in any file, no
