@@ -47,12 +47,12 @@
     <message>
         <source>&amp;New game</source>
         <extracomment>Item of the Game menu; F2 plays it too</extracomment>
-        <translation>Joc &amp;nou</translation>
+        <translation>Partida &amp;nova</translation>
     </message>
     <message>
         <source>New game</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) for the New game item</extracomment>
-        <translation>Joc nou</translation>
+        <translation>Partida nova</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -117,7 +117,7 @@
     <message>
         <source>New game. %1.</source>
         <extracomment>Spoken by screen readers; %1 is the standing, as &quot;Human 0, Velmor 0, move 0&quot;</extracomment>
-        <translation>Joc nou. %1.</translation>
+        <translation>Partida nova. %1.</translation>
     </message>
     <message>
         <source>Human scores.</source>
@@ -132,17 +132,17 @@
     <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
-        <translation>Fi del joc. Guanya l&apos;humà. Humà %1, Velmor %2. F2 comença un joc nou.</translation>
+        <translation>Fi de la partida. Guanya l&apos;humà. Humà %1, Velmor %2. F2 comença una partida nova.</translation>
     </message>
     <message>
         <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
-        <translation>Fi del joc. Guanya Velmor. Humà %1, Velmor %2. F2 comença un joc nou.</translation>
+        <translation>Fi de la partida. Guanya Velmor. Humà %1, Velmor %2. F2 comença una partida nova.</translation>
     </message>
     <message>
         <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
-        <translation>Fi del joc. Empat. Humà %1, Velmor %2. F2 comença un joc nou.</translation>
+        <translation>Fi de la partida. Empat. Humà %1, Velmor %2. F2 comença una partida nova.</translation>
     </message>
     <message>
         <source>Human %1, Velmor %2, move %3</source>

@@ -147,17 +147,17 @@
     <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
-        <translation>Spiel vorbei. Mensch gewinnt. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
+        <translation>Spiel beendet. Mensch gewinnt. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
     </message>
     <message>
         <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
-        <translation>Spiel vorbei. Velmor gewinnt. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
+        <translation>Spiel beendet. Velmor gewinnt. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
     </message>
     <message>
         <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
-        <translation>Spiel vorbei. Unentschieden. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
+        <translation>Spiel beendet. Unentschieden. Mensch %1, Velmor %2. F2 startet ein neues Spiel.</translation>
     </message>
 </context>
 </TS>

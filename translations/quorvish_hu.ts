@@ -107,12 +107,12 @@
     <message>
         <source>play Tails</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button</extracomment>
-        <translation>írás megjátszása</translation>
+        <translation>írás választása</translation>
     </message>
     <message>
         <source>play Heads</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button</extracomment>
-        <translation>fej megjátszása</translation>
+        <translation>fej választása</translation>
     </message>
     <message>
         <source>New game. %1.</source>

@@ -82,7 +82,7 @@
     <message>
         <source>Velmor :</source>
         <extracomment>Velmor&apos;s score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as it is; the space before the colon as in &quot;Human :&quot;.</extracomment>
-        <translation>Velmor:</translation>
+        <translation>Velmors:</translation>
     </message>
     <message>
         <source>human player</source>

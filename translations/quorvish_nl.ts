@@ -147,17 +147,17 @@
     <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
-        <translation>Spel voorbij. Mens wint. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
+        <translation>Spel afgelopen. Mens wint. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
     </message>
     <message>
         <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
-        <translation>Spel voorbij. Velmor wint. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
+        <translation>Spel afgelopen. Velmor wint. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
     </message>
     <message>
         <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
-        <translation>Spel voorbij. Gelijkspel. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
+        <translation>Spel afgelopen. Gelijkspel. Mens %1, Velmor %2. F2 begint een nieuw spel.</translation>
     </message>
 </context>
 </TS>

@@ -107,12 +107,12 @@
     <message>
         <source>play Tails</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button</extracomment>
-        <translation>zagraj reszkę</translation>
+        <translation>wybierz reszkę</translation>
     </message>
     <message>
         <source>play Heads</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button</extracomment>
-        <translation>zagraj orła</translation>
+        <translation>wybierz orła</translation>
     </message>
     <message>
         <source>New game. %1.</source>

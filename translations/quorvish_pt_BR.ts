@@ -122,12 +122,12 @@
     <message>
         <source>Human %1, Velmor %2, move %3</source>
         <extracomment>Spoken by screen readers after each turn: the two scores and the number of turns played</extracomment>
-        <translation>Humano %1, Velmor %2, lance %3</translation>
+        <translation>Humano %1, Velmor %2, turno %3</translation>
     </message>
     <message>
         <source>Move : %1</source>
         <extracomment>The turn counter under the scores, 16-pixel font. It may grow to the right up to the move buttons, 88 pixels in all for &quot;%1&quot; = 100. The space before the colon as in &quot;Human :&quot;.</extracomment>
-        <translation>Lance: %1</translation>
+        <translation>Turno: %1</translation>
     </message>
     <message>
         <source>Humain :</source>

@@ -107,12 +107,12 @@
     <message>
         <source>play Tails</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button</extracomment>
-        <translation>сыграть решку</translation>
+        <translation>выбрать решку</translation>
     </message>
     <message>
         <source>play Heads</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button</extracomment>
-        <translation>сыграть орла</translation>
+        <translation>выбрать орла</translation>
     </message>
     <message>
         <source>New game. %1.</source>

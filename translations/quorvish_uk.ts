@@ -107,12 +107,12 @@
     <message>
         <source>play Tails</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Tails button</extracomment>
-        <translation>зіграти решку</translation>
+        <translation>вибрати решку</translation>
     </message>
     <message>
         <source>play Heads</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of the Heads button</extracomment>
-        <translation>зіграти орла</translation>
+        <translation>вибрати орла</translation>
     </message>
     <message>
         <source>New game. %1.</source>
@@ -127,7 +127,7 @@
     <message>
         <source>Velmor scores.</source>
         <extracomment>Spoken by screen readers before the standing when Velmor&apos;s score went up</extracomment>
-        <translation>Очко Velmor.</translation>
+        <translation>Очко Вельморові.</translation>
     </message>
     <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
