@@ -97,7 +97,7 @@
     <message>
         <source>&amp;Tails</source>
         <extracomment>Move button, 61 pixels wide beside the coin, 11-pixel font: your language&apos;s usual word for the side of a coin with its value. A word up to a sixth too long is drawn condensed. The letter after &amp; plays it alone and with Alt: it must differ from Heads&apos; and from the menu titles&apos;.</extracomment>
-        <translation>K&amp;laava</translation>
+        <translation>Klaav&amp;a</translation>
     </message>
     <message>
         <source>&amp;Heads</source>
