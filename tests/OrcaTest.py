@@ -206,12 +206,16 @@ def check_every_turn(w, heard, first, last):
 def window_read(w, mark):
     """Waits for Orca to read the game's new window and where the keyboard is: the Tails
     button and the standing of a new game. Workaround (Orca 48): Orca 48 now and then says
-    the frame alone as the window opens, and "where am I" then says the frame too; a player
-    then moves the keyboard away and back, and so does the test. Orca 48.1 may then tell a
-    standing it kept from the last game's button, or none (see play())."""
+    the frame alone as the window opens, or, when the accessibility bus comes late, nothing
+    at all (once in three runs on two busy cores), and "where am I" then says the frame, or
+    that it knows of no current location; a player then moves the keyboard away and back,
+    and so does the test. Orca 48.1 may then tell a standing it kept from the last game's
+    button, or none (see play())."""
     if wait_for_speech(rf"{w['play_tails']}.*{new_game_pattern(w)}", mark, seconds=30) is not None:
         return True
-    if ORCA_MAJOR != 48 or wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
+    if ORCA_MAJOR != 48:
+        return False
+    if said()[mark:].strip() and wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
         return False
     # Workaround (Orca 48): Orca 48 also misses a move of the keyboard now and then, one run in
     # twenty on a busy machine: a player who hears nothing presses again.
