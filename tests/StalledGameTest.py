@@ -17,20 +17,6 @@ import harness
 from harness import check, failures
 
 
-def key_down(name):
-    from Xlib import X
-    from Xlib.ext import xtest
-    xtest.fake_input(harness._x(), X.KeyPress, harness.keycode(name))
-    harness._x().sync()
-
-
-def key_up(name):
-    from Xlib import X
-    from Xlib.ext import xtest
-    xtest.fake_input(harness._x(), X.KeyRelease, harness.keycode(name))
-    harness._x().sync()
-
-
 def strike(strokes, held=0.0):
     """Strikes each chord of `strokes` ("t", "alt h"), 60 ms apart, each held `held` seconds."""
     for stroke in strokes:
@@ -105,10 +91,10 @@ try:
     check(new_game(app), "Space held: F2 did not start a new game")
     tails = harness.find(app, pyatspi.ROLE_PUSH_BUTTON, "play Tails")
     check(tails.getState().contains(pyatspi.STATE_FOCUSED), "Space held: Tails does not have the keyboard")
-    key_down("space")
+    harness.key_down("space")
     time.sleep(0.3)
     strike(["t"] * 3)
-    key_up("space")
+    harness.key_up("space")
     if check(caught_up(), "Space held: the Game menu did not open and close"):
         played = harness.move(app)
         check(played == 4, f"Space held, T struck three times, Space let go: {played} turns, not 4")

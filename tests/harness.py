@@ -76,21 +76,35 @@ def keycode(name):
     return code
 
 
+def _send(kind, code):
+    from Xlib.ext import xtest
+    xtest.fake_input(_x(), kind, code)
+    _x().sync()
+
+
+def key_down(name):
+    """Presses the key that carries `name` and leaves it down."""
+    from Xlib import X
+    _send(X.KeyPress, keycode(name))
+
+
+def key_up(name):
+    """Lets go of the key that carries `name`."""
+    from Xlib import X
+    _send(X.KeyRelease, keycode(name))
+
+
 def press(*names, hold=0.0):
     """Presses the keys together, in order, holds them `hold` seconds, then lets them go in
     reverse order, as fingers do."""
     from Xlib import X
-    from Xlib.ext import xtest
-    x = _x()
     codes = [keycode(name) for name in names]
     for code in codes:
-        xtest.fake_input(x, X.KeyPress, code)
-        x.sync()
+        _send(X.KeyPress, code)
         time.sleep(0.05)
     time.sleep(hold)
     for code in reversed(codes):
-        xtest.fake_input(x, X.KeyRelease, code)
-        x.sync()
+        _send(X.KeyRelease, code)
 
 
 def window_manager(seconds=30):
