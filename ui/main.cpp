@@ -77,13 +77,18 @@ void openingDisplayMessage(QtMsgType type, const QMessageLogContext &context, co
 constexpr double smallestScale = 0.5;
 constexpr double largestScale = 8;
 
+QString fromTo(double low, double high)
+{
+    return QStringLiteral("%1 to %2").arg(low).arg(high);
+}
+
 // What sets a screen's own `scale`, before QT_SCALE_FACTOR multiplies it, and what to do
 // where that scale is not one a screen can show.
 QString screenScaleSetting(double scale, QString *remedy)
 {
-    const QString scales = QStringLiteral("%1 to %2").arg(smallestScale).arg(largestScale);
+    const QString scales = fromTo(smallestScale, largestScale);
     // A font resolution sets the scale against the 96 dots an inch of 1x.
-    const QString resolutions = QStringLiteral("%1 to %2").arg(smallestScale * 96).arg(largestScale * 96);
+    const QString resolutions = fromTo(smallestScale * 96, largestScale * 96);
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         *remedy = QStringLiteral("unset it, or give each screen a number from ") + scales;
         return QStringLiteral("QT_SCREEN_SCALE_FACTORS=") + qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
@@ -118,13 +123,13 @@ QString unusableScale()
         const double own = globalSet ? scale / global : scale;
         if (globalSet && !usable(global)) {
             cause = globalSetting;
-            remedy = QStringLiteral("unset it, or set it to a number from %1 to %2").arg(smallestScale).arg(largestScale);
+            remedy = QStringLiteral("unset it, or set it to a number from ") + fromTo(smallestScale, largestScale);
         } else if (!usable(own)) {
             cause = screenScaleSetting(own, &remedy);
         } else {
             // Each is sound alone; multiplied, they are not.
             cause = QStringLiteral("%1 on a screen at %2 times").arg(globalSetting).arg(own);
-            remedy = QStringLiteral("set it to a number from %1 to %2").arg(smallestScale / own).arg(largestScale / own);
+            remedy = QStringLiteral("set it to a number from ") + fromTo(smallestScale / own, largestScale / own);
         }
         return QStringLiteral("%1 would show the window at %2 times its size, which no screen can; %3")
             .arg(cause)
