@@ -12,9 +12,13 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
+#include <cmath>
 
 // The window in each language the game speaks: its texts, whether they fit the window's
 // fixed boxes, and whether its keys still play.
@@ -83,6 +87,59 @@ private:
             const QList<quint32> glyphs = run.glyphIndexes();
             QVERIFY2(!glyphs.contains(0u), qPrintable(QStringLiteral("'%1' has letters that %2 does not draw").arg(text, run.rawFont().familyName())));
         }
+    }
+
+    // Showing a caption's key letter only draws a line under it: the letters join and take
+    // the shapes they have in the word without its key. The caption is laid out as the
+    // painter lays out every menu's and button's caption, the key letter underlined by a
+    // format of its own, and its glyphs are those of the caption laid out without one.
+    static void expectKeyLetterKeepsItsWord(const QString &caption, const QFont &font, Qt::LayoutDirection direction)
+    {
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (amp < 0)
+            return;
+        const QString shown = QString(caption).remove(amp, 1);
+        const auto glyphs = [&](bool keyShown) {
+            QTextLayout layout(shown, font);
+            QTextOption option;
+            option.setTextDirection(direction);
+            layout.setTextOption(option);
+            if (keyShown) {
+                QTextLayout::FormatRange key;
+                key.start = int(amp);
+                key.length = 1;
+                key.format.setFontUnderline(true);
+                layout.setFormats({key});
+            }
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QList<quint32> drawn;
+            for (const QGlyphRun &run : layout.glyphRuns())
+                drawn += run.glyphIndexes();
+            std::sort(drawn.begin(), drawn.end());
+            return drawn;
+        };
+        QVERIFY2(glyphs(true) == glyphs(false),
+                 qPrintable(QStringLiteral("the key letter of '%1' is shaped apart from its word: underlined, it takes "
+                                           "another shape or changes its neighbours'")
+                                .arg(caption)));
+    }
+
+    void expectBesideItsIcon(QPushButton *button)
+    {
+        const QString fault = captionNotBesideIcon(button);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void expectInkWhole(const char *name)
+    {
+        const QString fault = inkCut(get<QLabel>(name));
+        // Known: in the stand-in face, two lines still lose a row of ink.
+        const QString row = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + QLatin1String(name);
+        if (qEnvironmentVariableIsSet("QUORVISH_STAND_IN_FACE") && (row == QLatin1String("ar Label1") || row == QLatin1String("ko Label3")))
+            QEXPECT_FAIL("", "the stand-in face's line is taller than the box, and no place in it shows the letters whole", Continue);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void expectFits(const QString &what, int needed, int room)
@@ -263,6 +320,10 @@ private slots:
 
         expectCaptionFits(button("pile"));
         expectCaptionFits(button("face"));
+        expectBesideItsIcon(button("pile"));
+        expectBesideItsIcon(button("face"));
+        for (const char *name : {"Label1", "Label2", "Label4"})
+            expectInkWhole(name);
 
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {
@@ -312,7 +373,49 @@ private slots:
             expectFits(label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
             expectFits(label->text(), reach(label->geometry(), panel), reach(panel->contentsRect(), panel));
         }
+        for (const char *name : {"Label22", "Label24", "Label25", "Label3"})
+            expectInkWhole(name);
         expectCaptionFits(button("BitBtn1"));
+        expectBesideItsIcon(button("BitBtn1"));
+    }
+
+    void keyLettersKeepTheirWordsWhole_data() { addLanguageRows(); }
+
+    void keyLettersKeepTheirWordsWhole()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        // The game draws its buttons' and menu titles' key letters itself: grabbed with the
+        // letter shown and without, they differ in the line under it alone.
+        const auto expectOnlyAnUnderline = [](QWidget *control, const QString &caption, const auto &setCaption) {
+            const QImage shown = control->grab().toImage();
+            setCaption(QString(caption).remove(QLatin1Char('&')));
+            const QImage plain = control->grab().toImage();
+            setCaption(caption);
+            const Ink underline = inkBetween(shown, plain);
+            const int lineRows = int(std::ceil(QFontMetricsF(control->font()).lineWidth() * control->devicePixelRatioF())) + 1;
+            QVERIFY2(underline.pixels > 0, qPrintable(QStringLiteral("'%1' shows no key letter").arg(caption)));
+            QVERIFY2(underline.bounds.height() <= lineRows,
+                     qPrintable(QStringLiteral("the key letter of '%1' is shaped apart from its word: showing it changes "
+                                               "%2 rows of the caption, not only the line under the letter")
+                                    .arg(caption)
+                                    .arg(underline.bounds.height())));
+        };
+        for (const char *name : {"pile", "face"}) {
+            QPushButton *move = button(name);
+            expectOnlyAnUnderline(move, move->text(), [move](const QString &caption) { move->setText(caption); });
+        }
+        auto *bar = get<QMenuBar>("MainMenu1");
+        for (QAction *title : bar->actions()) {
+            if (!title->isVisible())
+                continue;
+            expectOnlyAnUnderline(bar, title->text(), [title](const QString &caption) { title->setText(caption); });
+            // The menus' items are Qt's own drawing.
+            if (QMenu *menu = title->menu()) {
+                for (QAction *item : menu->actions())
+                    expectKeyLetterKeepsItsWord(item->text(), menu->font(), window->layoutDirection());
+            }
+        }
     }
 
     void acceleratorsAreDistinctLetters_data() { addLanguageRows(); }

@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,111 @@ inline QString captionNotClear(const QPushButton *button)
             .arg(button->objectName(), button->text())
             .arg(needed)
             .arg(button->width());
+    return {};
+}
+
+/// Where two drawings of a control differ, in the drawings' own (device) pixels.
+struct Ink {
+    QRect bounds;
+    int pixels = 0;
+};
+
+inline Ink inkBetween(const QImage &drawn, const QImage &without)
+{
+    Ink ink;
+    for (int y = 0; y < qMin(drawn.height(), without.height()); ++y) {
+        for (int x = 0; x < qMin(drawn.width(), without.width()); ++x) {
+            if (drawn.pixel(x, y) != without.pixel(x, y)) {
+                ink.bounds |= QRect(x, y, 1, 1);
+                ++ink.pixels;
+            }
+        }
+    }
+    return ink;
+}
+
+/// What a control's text inks, as the player sees it: where the control differs from itself
+/// with its text drawn in no colour at all.
+inline Ink textInk(QWidget *control, QPalette::ColorRole role)
+{
+    const QImage shown = control->grab().toImage();
+    const QPalette own = control->palette();
+    QPalette unseen = own;
+    unseen.setColor(role, Qt::transparent);
+    control->setPalette(unseen);
+    const QImage blank = control->grab().toImage();
+    control->setPalette(own);
+    return inkBetween(shown, blank);
+}
+
+/// A label's text drawn whole: its ink the same as in a box 20 pixels larger all round, or
+/// where it is taller than the box, in every row of it. Nothing when it is.
+inline QString inkCut(QLabel *label)
+{
+    const Ink shown = textInk(label, label->foregroundRole());
+    const QRect own = label->geometry();
+    label->setGeometry(own.adjusted(-20, -20, 20, 20));
+    const Ink whole = textInk(label, label->foregroundRole());
+    label->setGeometry(own);
+    if (shown.pixels == whole.pixels && shown.bounds.size() == whole.bounds.size())
+        return {};
+    // Ink taller than the box cannot show whole: it is to fill the box's every row.
+    const int rows = qRound(own.height() * label->devicePixelRatioF());
+    if (whole.bounds.height() > rows && shown.bounds.height() == rows)
+        return {};
+    const auto size = [](const QRect &r) { return QStringLiteral("%1x%2").arg(r.width()).arg(r.height()); };
+    return QStringLiteral("%1 '%2' is cut by its %3x%4 box: %5 pixels of ink over %6, of %7 over %8")
+        .arg(label->objectName(), label->text())
+        .arg(own.width())
+        .arg(own.height())
+        .arg(shown.pixels)
+        .arg(size(shown.bounds))
+        .arg(whole.pixels)
+        .arg(size(whole.bounds));
+}
+
+/// A push button's icon and caption drawn side by side, as the player sees them: the caption
+/// beside the icon, at most `gap` pixels from it, and both 2 pixels clear of the button's
+/// 1-pixel border. Drawn rather than measured, so that a caption the style sets in the wrong
+/// place is caught as well as one too long. Nothing when they are.
+inline QString captionNotBesideIcon(QPushButton *button, int gap = 8)
+{
+    const Ink caption = textInk(button, QPalette::ButtonText);
+    // The icon's ink: the button, caption unseen, against the same with an icon of no colour.
+    const QPalette own = button->palette();
+    QPalette unseen = own;
+    unseen.setColor(QPalette::ButtonText, Qt::transparent);
+    button->setPalette(unseen);
+    const QImage withIcon = button->grab().toImage();
+    const QIcon icon = button->icon();
+    QPixmap clear(button->iconSize() * button->devicePixelRatioF());
+    clear.fill(Qt::transparent);
+    clear.setDevicePixelRatio(button->devicePixelRatioF());
+    button->setIcon(QIcon(clear));
+    const Ink coin = inkBetween(withIcon, button->grab().toImage());
+    button->setIcon(icon);
+    button->setPalette(own);
+
+    const qreal ratio = button->devicePixelRatioF();
+    const auto logical = [ratio](const QRect &r) {
+        return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio);
+    };
+    const QRectF text = logical(caption.bounds), glyph = logical(coin.bounds);
+    const QString what = QStringLiteral("%1 '%2'").arg(button->objectName(), button->text());
+    if (caption.pixels == 0 || coin.pixels == 0)
+        return QStringLiteral("%1 shows no caption or no icon").arg(what);
+    const QRectF clearOfBorder = QRectF(button->rect()).adjusted(3, 3, -3, -3);
+    if (!clearOfBorder.contains(text) || !clearOfBorder.contains(glyph))
+        return QStringLiteral("%1 is drawn within 2 pixels of its border: caption %2 to %3, icon %4 to %5, of %6 pixels")
+            .arg(what)
+            .arg(text.left())
+            .arg(text.right())
+            .arg(glyph.left())
+            .arg(glyph.right())
+            .arg(button->width());
+    const qreal apart = button->isRightToLeft() ? glyph.left() - text.right() : text.left() - glyph.right();
+    if (apart < 0 || apart > gap)
+        return QStringLiteral("%1 draws its caption %2 pixels from its icon, not beside it").arg(what).arg(apart);
     return {};
 }
 

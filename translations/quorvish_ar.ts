@@ -47,7 +47,7 @@
     <message>
         <source>&amp;New game</source>
         <extracomment>Item of the Game menu; F2 plays it too</extracomment>
-        <translation>لعبة &amp;جديدة</translation>
+        <translation>لعبة جديد&amp;ة</translation>
     </message>
     <message>
         <source>New game</source>
@@ -57,7 +57,7 @@
     <message>
         <source>&amp;Quit</source>
         <extracomment>Item of the Game menu</extracomment>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>Close the game</source>

@@ -47,7 +47,7 @@
     <message>
         <source>&amp;New game</source>
         <extracomment>Item of the Game menu; F2 plays it too</extracomment>
-        <translation>بازی &amp;جدید</translation>
+        <translation>باز&amp;ی جدید</translation>
     </message>
     <message>
         <source>New game</source>

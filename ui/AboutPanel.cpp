@@ -4,6 +4,7 @@
 #include "AboutPanel.h"
 
 #include "Accessible.h"
+#include "CaptionStyle.h"
 #include "Controls.h"
 #include "Layout.h"
 #include "Picture.h"
@@ -89,6 +90,7 @@ TAboutPanel::TAboutPanel(QWidget *parent)
     //: The about panel's button, 55 pixels wide with its icon, 11-pixel font
     BitBtn1 = place(new QPushButton(tr("OK"), this), "BitBtn1", layout::kBitBtn1);
     BitBtn1->setDefault(true);
+    BitBtn1->setStyle(TCaptionStyle::instance());
     //: Hint line (150 pixels, 11-pixel font) and screen-reader name of the about panel's button
     setHint(BitBtn1, tr("return to game"));
 
@@ -118,6 +120,13 @@ void TAboutPanel::ensureContents()
     //: %1 is the e-mail address. The space before the colon as in the window's "Human :".
     setLabelText(Label3, tr("Email : %1").arg(QStringLiteral(QUORVISH_CONTACT)));
 
+    // Each line starts at the panel's leading edge, beside the figure under a right-to-left
+    // language, whatever the direction of its own letters.
+    for (QLabel *line : {Label22, Label24, Label25, Label3}) {
+        line->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+        keepInkInBox(line, line->text());
+    }
+
     // The figure stands on the panel's fixed gray, so it keeps its own colours under any scheme.
     Image1 = place(new TPicture([](qreal ratio, const QColor &) { return drawFigure(0, ratio); }, this),
                    "Image1", layout::kImage1);
@@ -128,6 +137,7 @@ void TAboutPanel::ensureContents()
     for (QLabel *content : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         content->setVisible(content != Image2);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    condenseCaptionToFit(BitBtn1);
 }
 
 QString TAboutPanel::credits()

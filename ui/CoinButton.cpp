@@ -5,6 +5,7 @@
 #include "CoinButton.h"
 
 #include "Accessible.h"
+#include "CaptionStyle.h"
 #include "HeldKeys.h"
 #include "QtReleases.h"
 
@@ -15,6 +16,7 @@ TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, const THeldK
     : QPushButton(coin, caption, parent)
     , heldKeys_(heldKeys)
 {
+    setStyle(TCaptionStyle::instance());
 #if QUORVISH_QT_NAMES_DESCRIBERS
     // The standing is read from the announcer that describes the button, where it changes
     // without being spoken as the focused button's news; before Qt could name a describer,

@@ -57,6 +57,11 @@ inline void setLabelText(QLabel *label, const QString &text)
     label->setGeometry(grown);
 }
 
+/// Moves a label's line up or down just enough that the ink of `text` stays inside its box.
+/// A face that a language's letters fall back on can make the line taller than the box; Qt
+/// centres the line, and the letters that reach deepest below it were cut off.
+void keepInkInBox(QLabel *label, const QString &text);
+
 /// Narrows the label's face, keeping its height, just enough that `widest` fits in
 /// `room` pixels; a face that fits already is left as it is.
 inline void condenseToFit(QLabel *label, const QString &widest, int room)
@@ -69,7 +74,7 @@ inline void condenseToFit(QLabel *label, const QString &widest, int room)
 
 /// Narrows a push button's face, keeping its height, just enough that its caption fits beside
 /// its icon: a language's word longer than the button was laid out for is drawn a little
-/// condensed, down to 85 %. A caption that fits keeps the button's own face.
+/// condensed, down to 80 %. A caption that fits keeps the button's own face.
 void condenseCaptionToFit(QPushButton *button);
 
 /// A control's hint shows in the hint line only, and a screen reader announces it.

@@ -178,6 +178,8 @@ void TMainForm::createGameArea()
     //: Velmor's score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as
     //: it is; the space before the colon as in "Human :".
     setLabelText(Label2, tr("Velmor :"));
+    keepInkInBox(Label1, Label1->text());
+    keepInkInBox(Label2, Label2->text());
 
     auto scoreBox = [this](const char *name, const QRect &where, const QString &hint) {
         auto *box = place(new TScoreBox(gameArea), name, where);
@@ -205,6 +207,7 @@ void TMainForm::createGameArea()
     // The counter grows towards this panel, whichever way the language reads; in a face
     // wider than the one the window was laid out in, the last turn's count would run under it.
     condenseToFit(Label4, counterText(quorvish::GameState().MaxMoves, locale()), layout::kPanelChoixHumain.x() - layout::kLabel4.x());
+    keepInkInBox(Label4, counterText(quorvish::GameState().MaxMoves, locale()));
 
     const QIcon coin = drawCoinGlyph();
     const auto *heldKeys = new THeldKeys(this);
@@ -363,6 +366,7 @@ void TMainForm::Humain1Click()
     //: chosen anew. The game's original language spells it the French way; give it in
     //: your language, as "Human :".
     setLabelText(Label1, tr("Humain :"));
+    keepInkInBox(Label1, Label1->text());
     Panel_choix_humain->show();
 }
 
@@ -376,6 +380,7 @@ void TMainForm::VELMOR2Click()
 {
     mazmenujoueur2();
     setLabelText(Label2, tr("Velmor :"));
+    keepInkInBox(Label2, Label2->text());
     VELMOR2->setChecked(true);
 }
 

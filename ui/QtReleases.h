@@ -23,3 +23,9 @@
 // Before Qt 6.5, Qt's Wayland client can deadlock as it disconnects from the compositor,
 // and the game would stay running once its window is gone.
 #define QUORVISH_QT_WAYLAND_HANGS_AT_QUIT (QT_VERSION < QT_VERSION_CHECK(6, 5, 0))
+
+// Before Qt 6.8, Qt's style sets a push button's caption against the far border, not
+// beside its icon, under a right-to-left language: it aligns the caption right, and the
+// painter mirrors that to the left. (Qt 6.4 does; 6.8 and later do not; the releases
+// between are untried.)
+#define QUORVISH_QT_SETS_RTL_CAPTIONS_APART (QT_VERSION < QT_VERSION_CHECK(6, 8, 0))
