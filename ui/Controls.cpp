@@ -114,7 +114,7 @@ void keepInkInBox(QLabel *label, const QString &text)
     const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
     const Qt::Alignment alignment = label->alignment() & Qt::AlignVertical_Mask;
     const int whole = inkDrawn(label, text, label->alignment(), 0, true);
-    for (const int shift : {0, -1, 1, -2, 2}) {
+    for (const int shift : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
         for (const Qt::Alignment tried : {alignment, Qt::Alignment(Qt::AlignBottom), Qt::Alignment(Qt::AlignTop)}) {
             if (inkDrawn(label, text, across | tried, shift, false) == whole) {
                 label->setAlignment(across | tried);
