@@ -100,9 +100,13 @@ int inkDrawn(const QLabel *label, const QString &text, Qt::Alignment alignment, 
 
 void keepInkInBox(QLabel *label, const QString &text)
 {
-    // The window's own face draws Latin letters within its boxes; another script's letters
-    // come from the face fontconfig picks, which can draw them taller than its line.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x250; }))
+    // Letters that stay within a line no taller than the box are whole wherever it sets them.
+    QTextLayout layout(text, label->font(), label);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(label->font(), label).tightBoundingRect(text);
+    if (line.height() <= label->height() && -ink.top() < line.ascent() && ink.bottom() < line.descent())
         return;
     // Qt clips a line taller than the label to the label's box: set at the box's top or
     // bottom rather than its middle, or a pixel or two higher or lower, the letters may
