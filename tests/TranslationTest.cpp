@@ -248,6 +248,27 @@ private slots:
         QCOMPARE(numbers(get<TAnnouncer>("announcer")->standing()), scores + QList<int>{12});
     }
 
+    // What a screen reader is told of a turn, and of the last, reads as one sentence in the
+    // punctuation of the language's script: no Latin full stop, no space after its own.
+    void spokenTurnsInTheScriptsPunctuation_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"ja", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void spokenTurnsInTheScriptsPunctuation()
+    {
+        QFETCH(QString, language);
+        openIn(language);
+        for (const int turns : {1, 99}) {
+            clickTails(turns);
+            const QString news = get<TAnnouncer>("announcer")->text();
+            QVERIFY2(!news.contains(QLatin1Char('.')) && !news.contains(QStringLiteral("。 ")) && news.endsWith(QStringLiteral("。")),
+                     qPrintable(news));
+        }
+    }
+
     void frenchShowsFrenchTexts()
     {
         openIn(QStringLiteral("fr"));

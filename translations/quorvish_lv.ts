@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Velmor :</source>
-        <extracomment>Velmor&apos;s score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as it is; the space before the colon as in &quot;Human :&quot;.</extracomment>
+        <extracomment>Velmor&apos;s score caption: 74 pixels at a 19-pixel font. Velmor is a name: write it as your language writes a foreign name, in its own letters where it has others (Arabic فيلمور, Russian Вельмор). The space before the colon as in &quot;Human :&quot;.</extracomment>
         <translation>Velmors:</translation>
     </message>
     <message>
@@ -120,16 +120,6 @@
         <translation>Jauna spēle. %1.</translation>
     </message>
     <message>
-        <source>Human scores.</source>
-        <extracomment>Spoken by screen readers before the standing when the human&apos;s score went up</extracomment>
-        <translation>Punkts cilvēkam.</translation>
-    </message>
-    <message>
-        <source>Velmor scores.</source>
-        <extracomment>Spoken by screen readers before the standing when Velmor&apos;s score went up</extracomment>
-        <translation>Punkts Velmoram.</translation>
-    </message>
-    <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
         <translation>Spēle beigusies. Uzvar cilvēks. Cilvēks %1, Velmor %2. F2 sāk jaunu spēli.</translation>
@@ -158,6 +148,28 @@
         <source>Humain :</source>
         <extracomment>The human&apos;s score caption again, 72 pixels at a 19-pixel font, after its strategy is chosen anew. The game&apos;s original language spells it the French way; give it in your language, as &quot;Human :&quot;.</extracomment>
         <translation>Cilvēks:</translation>
+    </message>
+    <message>
+        <source>Human scores. %1.</source>
+        <extracomment>Spoken by screen readers after a turn the human scored; %1 is the standing, as &quot;Human 1, Velmor 0, move 1&quot;</extracomment>
+        <translation>Punkts cilvēkam. %1.</translation>
+    </message>
+    <message>
+        <source>Velmor scores. %1.</source>
+        <extracomment>Spoken by screen readers after a turn Velmor scored; %1 is the standing, as &quot;Human 0, Velmor 1, move 1&quot;</extracomment>
+        <translation>Punkts Velmoram. %1.</translation>
+    </message>
+    <message>
+        <source>Human scores. %1</source>
+        <comment>the last turn</comment>
+        <extracomment>Spoken by screen readers after the last turn, which the human scored; %1 is the game&apos;s end, as &quot;Game over. Human wins. Human 51, Velmor 49. F2 starts a new game.&quot;</extracomment>
+        <translation>Punkts cilvēkam. %1</translation>
+    </message>
+    <message>
+        <source>Velmor scores. %1</source>
+        <comment>the last turn</comment>
+        <extracomment>Spoken by screen readers after the last turn, which Velmor scored; %1 is the game&apos;s end, as &quot;Game over. Velmor wins. Human 49, Velmor 51. F2 starts a new game.&quot;</extracomment>
+        <translation>Punkts Velmoram. %1</translation>
     </message>
 </context>
 </TS>

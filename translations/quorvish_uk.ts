@@ -81,8 +81,8 @@
     </message>
     <message>
         <source>Velmor :</source>
-        <extracomment>Velmor&apos;s score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as it is; the space before the colon as in &quot;Human :&quot;.</extracomment>
-        <translation>Velmor:</translation>
+        <extracomment>Velmor&apos;s score caption: 74 pixels at a 19-pixel font. Velmor is a name: write it as your language writes a foreign name, in its own letters where it has others (Arabic فيلمور, Russian Вельмор). The space before the colon as in &quot;Human :&quot;.</extracomment>
+        <translation>Вельмор:</translation>
     </message>
     <message>
         <source>human player</source>
@@ -92,7 +92,7 @@
     <message>
         <source>Velmorian player</source>
         <extracomment>Hint line (150 pixels, 11-pixel font) and screen-reader name of Velmor&apos;s score box</extracomment>
-        <translation>гравець Velmor</translation>
+        <translation>гравець Вельмор</translation>
     </message>
     <message>
         <source>&amp;Tails</source>
@@ -120,34 +120,24 @@
         <translation>Нова гра. %1.</translation>
     </message>
     <message>
-        <source>Human scores.</source>
-        <extracomment>Spoken by screen readers before the standing when the human&apos;s score went up</extracomment>
-        <translation>Очко людині.</translation>
-    </message>
-    <message>
-        <source>Velmor scores.</source>
-        <extracomment>Spoken by screen readers before the standing when Velmor&apos;s score went up</extracomment>
-        <translation>Очко Вельморові.</translation>
-    </message>
-    <message>
         <source>Game over. Human wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores</extracomment>
-        <translation>Гру закінчено. Перемогла людина. Людина %1, Velmor %2. F2 починає нову гру.</translation>
+        <translation>Гру закінчено. Перемогла людина. Людина %1, Вельмор %2. F2 починає нову гру.</translation>
     </message>
     <message>
         <source>Game over. Velmor wins. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when Velmor won; %1 and %2 are the two scores</extracomment>
-        <translation>Гру закінчено. Переміг Velmor. Людина %1, Velmor %2. F2 починає нову гру.</translation>
+        <translation>Гру закінчено. Переміг Вельмор. Людина %1, Вельмор %2. F2 починає нову гру.</translation>
     </message>
     <message>
         <source>Game over. It&apos;s a draw. Human %1, Velmor %2. F2 starts a new game.</source>
         <extracomment>Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores</extracomment>
-        <translation>Гру закінчено. Нічия. Людина %1, Velmor %2. F2 починає нову гру.</translation>
+        <translation>Гру закінчено. Нічия. Людина %1, Вельмор %2. F2 починає нову гру.</translation>
     </message>
     <message>
         <source>Human %1, Velmor %2, move %3</source>
         <extracomment>Spoken by screen readers after each turn: the two scores and the number of turns played</extracomment>
-        <translation>Людина %1, Velmor %2, хід %3</translation>
+        <translation>Людина %1, Вельмор %2, хід %3</translation>
     </message>
     <message>
         <source>Move : %1</source>
@@ -158,6 +148,28 @@
         <source>Humain :</source>
         <extracomment>The human&apos;s score caption again, 72 pixels at a 19-pixel font, after its strategy is chosen anew. The game&apos;s original language spells it the French way; give it in your language, as &quot;Human :&quot;.</extracomment>
         <translation>Людина:</translation>
+    </message>
+    <message>
+        <source>Human scores. %1.</source>
+        <extracomment>Spoken by screen readers after a turn the human scored; %1 is the standing, as &quot;Human 1, Velmor 0, move 1&quot;</extracomment>
+        <translation>Очко людині. %1.</translation>
+    </message>
+    <message>
+        <source>Velmor scores. %1.</source>
+        <extracomment>Spoken by screen readers after a turn Velmor scored; %1 is the standing, as &quot;Human 0, Velmor 1, move 1&quot;</extracomment>
+        <translation>Очко Вельморові. %1.</translation>
+    </message>
+    <message>
+        <source>Human scores. %1</source>
+        <comment>the last turn</comment>
+        <extracomment>Spoken by screen readers after the last turn, which the human scored; %1 is the game&apos;s end, as &quot;Game over. Human wins. Human 51, Velmor 49. F2 starts a new game.&quot;</extracomment>
+        <translation>Очко людині. %1</translation>
+    </message>
+    <message>
+        <source>Velmor scores. %1</source>
+        <comment>the last turn</comment>
+        <extracomment>Spoken by screen readers after the last turn, which Velmor scored; %1 is the game&apos;s end, as &quot;Game over. Velmor wins. Human 49, Velmor 51. F2 starts a new game.&quot;</extracomment>
+        <translation>Очко Вельморові. %1</translation>
     </message>
 </context>
 </TS>

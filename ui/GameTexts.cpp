@@ -37,14 +37,18 @@ QString newGameNews(const quorvish::GameState &state, const QLocale &language)
 
 QString turnNews(const quorvish::GameState &state, bool humanScored, const QLocale &language)
 {
-    // A sighted player sees which box changed; a blind one hears it first.
-    //: Spoken by screen readers before the standing when the human's score went up
-    QString scored = QCoreApplication::translate("TMainForm", "Human scores.");
-    if (!humanScored)
-        //: Spoken by screen readers before the standing when Velmor's score went up
-        scored = QCoreApplication::translate("TMainForm", "Velmor scores.");
-    if (!quorvish::IsGameOver(state))
-        return scored + QLatin1Char(' ') + standingText(state, language) + QLatin1Char('.');
+    // A sighted player sees which box changed; a blind one hears it first. Each turn's news
+    // is one sentence for the translator, punctuated as the language punctuates it.
+    if (!quorvish::IsGameOver(state)) {
+        const QString standing = standingText(state, language);
+        if (humanScored)
+            //: Spoken by screen readers after a turn the human scored; %1 is the standing, as
+            //: "Human 1, Velmor 0, move 1"
+            return QCoreApplication::translate("TMainForm", "Human scores. %1.").arg(standing);
+        //: Spoken by screen readers after a turn Velmor scored; %1 is the standing, as
+        //: "Human 0, Velmor 1, move 1"
+        return QCoreApplication::translate("TMainForm", "Velmor scores. %1.").arg(standing);
+    }
     const int human = state.Score[1];
     const int velmor = state.Score[2];
     //: Spoken by screen readers after the last turn when the human won; %1 and %2 are the two scores
@@ -55,5 +59,12 @@ QString turnNews(const quorvish::GameState &state, bool humanScored, const QLoca
     else if (velmor == human)
         //: Spoken by screen readers after the last turn when the scores are equal; %1 and %2 are the two scores
         over = QCoreApplication::translate("TMainForm", "Game over. It's a draw. Human %1, Velmor %2. F2 starts a new game.");
-    return scored + QLatin1Char(' ') + over.arg(numeral(human, language), numeral(velmor, language));
+    over = over.arg(numeral(human, language), numeral(velmor, language));
+    if (humanScored)
+        //: Spoken by screen readers after the last turn, which the human scored; %1 is the game's
+        //: end, as "Game over. Human wins. Human 51, Velmor 49. F2 starts a new game."
+        return QCoreApplication::translate("TMainForm", "Human scores. %1", "the last turn").arg(over);
+    //: Spoken by screen readers after the last turn, which Velmor scored; %1 is the game's end,
+    //: as "Game over. Velmor wins. Human 49, Velmor 51. F2 starts a new game."
+    return QCoreApplication::translate("TMainForm", "Velmor scores. %1", "the last turn").arg(over);
 }

@@ -175,8 +175,9 @@ void TMainForm::createGameArea()
     setLabelText(Label1, tr("Human :"));
     Label2 = place(new QLabel(gameArea), "Label2", layout::kLabel2);
     Label2->setFont(sizedFont(font(), 19));
-    //: Velmor's score caption: 74 pixels at a 19-pixel font. Velmor is a name and stays as
-    //: it is; the space before the colon as in "Human :".
+    //: Velmor's score caption: 74 pixels at a 19-pixel font. Velmor is a name: write it as
+    //: your language writes a foreign name, in its own letters where it has others (Arabic
+    //: فيلمور, Russian Вельмор). The space before the colon as in "Human :".
     setLabelText(Label2, tr("Velmor :"));
     keepInkInBox(Label1, Label1->text());
     keepInkInBox(Label2, Label2->text());
