@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Email : %1</source>
-        <extracomment>The about panel&apos;s contact line, 11-pixel font, 115 pixels that may grow to 216; %1 is the e-mail address. The space before the colon as in the window&apos;s &quot;Human :&quot;.</extracomment>
+        <extracomment>The about panel&apos;s contact line, 11-pixel font, 115 pixels that may grow to 216; %1 is the e-mail address. The space before the colon as in the window&apos;s &quot;Human :&quot;. The lines above it, the game&apos;s title and the author&apos;s credit &quot;Quorvish team&quot;, are names, and stay in every language as they are.</extracomment>
         <translation>Ел. поща: %1</translation>
     </message>
 </context>

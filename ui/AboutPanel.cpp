@@ -109,7 +109,8 @@ void TAboutPanel::ensureContents()
     Label24 = place(new QLabel(this), "Label24", layout::kLabel24);
     Label24->setFont(sizedFont(font(), 13));
     Label24->setAutoFillBackground(true);
-    // The team's credit is a name, the same in every language.
+    // The author's credit is a name, the same in every language, as the title is; the
+    // translators are told so beside the contact line.
     setLabelText(Label24, QStringLiteral("Quorvish team"));
 
     Label25 = place(new QLabel(this), "Label25", layout::kLabel25);
@@ -118,6 +119,8 @@ void TAboutPanel::ensureContents()
     Label3 = place(new QLabel(this), "Label3", layout::kLabel3);
     //: The about panel's contact line, 11-pixel font, 115 pixels that may grow to 216;
     //: %1 is the e-mail address. The space before the colon as in the window's "Human :".
+    //: The lines above it, the game's title and the author's credit "Quorvish team", are
+    //: names, and stay in every language as they are.
     setLabelText(Label3, tr("Email : %1").arg(QStringLiteral(QUORVISH_CONTACT)));
 
     // Each line starts at the panel's leading edge, beside the figure under a right-to-left

@@ -109,7 +109,7 @@ void keepInkInBox(QLabel *label, const QString &text)
     if (line.height() <= label->height() && -ink.top() < line.ascent() && ink.bottom() < line.descent())
         return;
     // Qt clips a line taller than the label to the label's box: set at the box's top or
-    // bottom rather than its middle, or a pixel or two higher or lower, the letters may
+    // bottom rather than its middle, or up to four pixels higher or lower, the letters may
     // yet show whole.
     const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
     const Qt::Alignment alignment = label->alignment() & Qt::AlignVertical_Mask;
