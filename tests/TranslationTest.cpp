@@ -134,11 +134,6 @@ private:
 
     void expectInkWhole(const char *name)
     {
-        // Known: in the stand-in face, Korean's contact line can lose a row of ink (on Qt 6.4),
-        // taller than the box wherever it stands; it is not checked there.
-        const QString row = QString::fromLatin1(QTest::currentDataTag()) + QLatin1Char(' ') + QLatin1String(name);
-        if (qEnvironmentVariableIsSet("QUORVISH_STAND_IN_FACE") && row == QLatin1String("ko Label3"))
-            return;
         const QString fault = inkCut(get<QLabel>(name));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -344,7 +339,8 @@ private slots:
         expectCaptionFits(button("face"));
         expectBesideItsIcon(button("pile"));
         expectBesideItsIcon(button("face"));
-        expectInkWhole("Label4");
+        for (const char *name : {"Label1", "Label2", "Label4"})
+            expectInkWhole(name);
 
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {

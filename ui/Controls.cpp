@@ -70,28 +70,30 @@ void condenseCaptionToFit(QPushButton *button)
 
 namespace {
 
-// How many pixels of ink the text draws in the label's box, at the screen's scale: set
-// `shift` pixels lower than `alignment` sets it, and as the label draws it, clipped to its
-// box and to itself; or else whole.
-int inkDrawn(const QLabel *label, const QString &text, Qt::Alignment alignment, int shift, bool whole)
+// How many pixels of ink the text draws in the label's box, at the screen's scale, as the
+// label draws it: set by `alignment` within the label's box less `margins`, which may be
+// negative, and clipped to that box and to the label; or else whole.
+int inkDrawn(const QLabel *label, const QString &text, Qt::Alignment alignment, const QMargins &margins, bool whole)
 {
     const qreal ratio = label->devicePixelRatioF();
     // As wide as the text, which the label grows to as it takes it.
     const QSize size(std::max(label->width(), QFontMetrics(label->font()).horizontalAdvance(text)), label->height());
-    QImage drawn(QSize(size.width(), 3 * size.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(QSize(3 * size.width(), 3 * size.height()) * ratio, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setFont(label->font());
-    const QRect box(QPoint(0, size.height() + shift), size);
-    painter.drawText(box, int(alignment) | (whole ? Qt::TextDontClip : 0), text);
+    // A plain label sets its text in the text's own direction.
+    const bool rightToLeft = text.isRightToLeft();
+    const int flags = int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment))
+        | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | (whole ? Qt::TextDontClip : 0);
+    painter.drawText(QRect(QPoint(size.width(), size.height()), size).marginsRemoved(margins), flags, text);
     painter.end();
-    const int first = whole ? 0 : int(size.height() * ratio);
-    const int last = whole ? drawn.height() : int(2 * size.height() * ratio);
+    const QRect counted = whole ? drawn.rect() : QRect(QPoint(size.width(), size.height()) * ratio, size * ratio);
     int ink = 0;
-    for (int y = first; y < last; ++y) {
+    for (int y = counted.top(); y <= counted.bottom(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        ink += int(std::count_if(row, row + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; }));
+        ink += int(std::count_if(row + counted.left(), row + counted.right() + 1, [](QRgb pixel) { return qAlpha(pixel) != 0; }));
     }
     return ink;
 }
@@ -109,17 +111,28 @@ void keepInkInBox(QLabel *label, const QString &text)
     if (line.height() <= label->height() && -ink.top() < line.ascent() && ink.bottom() < line.descent())
         return;
     // Qt clips a line taller than the label to the label's box: set at the box's top or
-    // bottom rather than its middle, or up to four pixels higher or lower, the letters may
-    // yet show whole.
-    const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+    // bottom rather than its middle, in a box grown to the line's height, up to four pixels
+    // higher or lower, or a pixel further in from its side, the letters may yet show whole.
+    const Qt::Alignment sideways = label->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
     const Qt::Alignment alignment = label->alignment() & Qt::AlignVertical_Mask;
-    const int whole = inkDrawn(label, text, label->alignment(), 0, true);
-    for (const int shift : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
-        for (const Qt::Alignment tried : {alignment, Qt::Alignment(Qt::AlignBottom), Qt::Alignment(Qt::AlignTop)}) {
-            if (inkDrawn(label, text, across | tried, shift, false) == whole) {
-                label->setAlignment(across | tried);
-                label->setContentsMargins(0, shift, 0, -shift);
-                return;
+    const int whole = inkDrawn(label, text, label->alignment(), {}, true);
+    // Grown above and below beyond the label to hold the whole line, the box no longer clips
+    // it: only the label's own edges do.
+    const int grown = std::max(0, int(std::ceil((line.height() - label->height()) / 2)));
+    for (const int across : {0, -1, 1}) {
+        for (const int down : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
+            for (const int grow : {0, grown}) {
+                const QMargins margins(across, down - grow, -across, -down - grow);
+                for (const Qt::Alignment tried : {alignment, Qt::Alignment(Qt::AlignBottom), Qt::Alignment(Qt::AlignTop)}) {
+                    if (inkDrawn(label, text, sideways | tried, margins, false) == whole) {
+                        label->setAlignment(sideways | tried);
+                        // A margin may be negative, the box beyond the label; Qt reads it
+                        // as none where the margins respect a screen's safe area.
+                        label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+                        label->setContentsMargins(margins);
+                        return;
+                    }
+                }
             }
         }
     }
