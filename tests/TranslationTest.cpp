@@ -402,8 +402,14 @@ private slots:
     {
         QFETCH(QString, language);
         openIn(language);
-        // The game draws its buttons' and menu titles' key letters itself: grabbed with the
-        // letter shown and without, they differ in the line under it alone.
+        // In a script whose letters join, the game draws its buttons' and menu titles' key
+        // letters itself: grabbed with the letter shown and without, they differ in the line
+        // under it alone. Any other caption is the painter's, and its glyphs are checked.
+        const auto joins = [](const QString &caption) {
+            return std::any_of(caption.cbegin(), caption.cend(), [](QChar c) {
+                return c.joiningType() != QChar::Joining_None && c.joiningType() != QChar::Joining_Transparent;
+            });
+        };
         const auto expectOnlyAnUnderline = [](QWidget *control, const QString &caption, const auto &setCaption) {
             const QImage shown = control->grab().toImage();
             setCaption(QString(caption).remove(QLatin1Char('&')));
@@ -420,13 +426,19 @@ private slots:
         };
         for (const char *name : {"pile", "face"}) {
             QPushButton *move = button(name);
-            expectOnlyAnUnderline(move, move->text(), [move](const QString &caption) { move->setText(caption); });
+            if (joins(move->text()))
+                expectOnlyAnUnderline(move, move->text(), [move](const QString &caption) { move->setText(caption); });
+            else
+                expectKeyLetterKeepsItsWord(move->text(), move->font(), window->layoutDirection());
         }
         auto *bar = get<QMenuBar>("MainMenu1");
         for (QAction *title : bar->actions()) {
             if (!title->isVisible())
                 continue;
-            expectOnlyAnUnderline(bar, title->text(), [title](const QString &caption) { title->setText(caption); });
+            if (joins(title->text()))
+                expectOnlyAnUnderline(bar, title->text(), [title](const QString &caption) { title->setText(caption); });
+            else
+                expectKeyLetterKeepsItsWord(title->text(), bar->font(), window->layoutDirection());
             // The menus' items are Qt's own drawing.
             if (QMenu *menu = title->menu()) {
                 for (QAction *item : menu->actions())

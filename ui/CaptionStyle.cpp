@@ -32,6 +32,17 @@ qsizetype keyLetter(const QString &caption)
     return -1;
 }
 
+// Whether the caption is written in a script whose letters join, as Arabic's: only there
+// does laying out the key letter apart change the word's shapes.
+bool joinsLetters(const QString &caption)
+{
+    return std::any_of(caption.cbegin(), caption.cend(), [](QChar c) {
+        const QChar::JoiningType joining = c.joiningType();
+        return joining == QChar::Joining_Dual || joining == QChar::Joining_Right || joining == QChar::Joining_Left
+            || joining == QChar::Joining_Causing;
+    });
+}
+
 // The caption as shown, without its marks.
 QString shownCaption(const QString &caption)
 {
@@ -90,13 +101,14 @@ void TCaptionStyle::drawControl(ControlElement element, const QStyleOption *opti
 }
 
 // The painter underlines a key letter by laying it out apart from its neighbours, which
-// breaks a joined script's word: Arabic "لعبة" showed as "ل عبة". The caption is drawn
-// whole here, and the line drawn under its key letter's place in it.
+// breaks a joined script's word: Arabic "لعبة" showed as "ل عبة". Such a caption is drawn
+// whole here, and the line drawn under its key letter's place in it; any other is the
+// painter's.
 void TCaptionStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                                  bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
     const qsizetype key = keyLetter(text);
-    if (!(flags & Qt::TextShowMnemonic) || (flags & Qt::TextHideMnemonic) || key < 0) {
+    if (!(flags & Qt::TextShowMnemonic) || (flags & Qt::TextHideMnemonic) || key < 0 || !joinsLetters(text)) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
