@@ -285,8 +285,10 @@ def play(words, game_env):
         if keys:
             said_after("Tab", keys, button)
         # Workaround (Orca 48): Orca 48 keeps what it last said of an object for up to two seconds,
-        # its description among it: a "where am I" asked sooner gets the standing of then.
-        time.sleep(2.5)
+        # its description among it: a "where am I" asked sooner gets the standing of then. It
+        # tells no one when the two seconds are up, so the test waits them out, there alone.
+        if ORCA_MAJOR == 48:
+            time.sleep(2.5)
         mark = len(said())
         harness.press("KP_Enter")
         heard = wait_for_speech(rf"{button}.*" + filled(w, w["standing"]), mark, seconds=5 if ORCA_MAJOR == 48 else 20)
@@ -298,6 +300,9 @@ def play(words, game_env):
         lagging = ORCA_MAJOR == 48 and (told is None or int(told.group(1)) < 2) and wait_for_speech(button, mark)
         check(told is not None and int(told.group(1)) == 2 or lagging,
               f"'where am I' on {button} did not tell the standing of move 2: {said()[mark:]!r}")
+        if lagging:
+            print(f"--- not checked on Orca 48: the standing in 'where am I' on {button}, which told "
+                  f"{'move ' + told.group(1) if told else 'none'}: {said()[mark:]!r}")
     said_after(f"Alt+{w['heads'].upper()}", ["alt", w["heads"]], standing(3))
     said_after("F2", ["F2"], rf"{w['new_game']}\W+" + new_game_pattern(w))
 
@@ -373,6 +378,8 @@ def read_with_a_late_bus(game_env):
     # (see play()).
     standing = r"" if ORCA_MAJOR == 48 else r".*Human 0, Velmor 0, move 0\b"
     said_after("'where am I' with a late accessibility bus", ["KP_Enter"], rf"Tails{standing}")
+    if ORCA_MAJOR == 48:
+        print("--- not checked on Orca 48: the standing in 'where am I' with a late accessibility bus")
     harness.press("ctrl", "q")
     try:
         game.wait(timeout=30)
