@@ -205,18 +205,19 @@ def check_every_turn(w, heard, first, last):
 
 def window_read(w, mark):
     """Waits for Orca to read the game's new window and where the keyboard is: the Tails
-    button and the standing of a new game. Workaround (Orca 48): Orca 48 now and then says
+    button and the standing of a new game; "read", "read again" after the workaround below,
+    or "" when it did not. Workaround (Orca 48): Orca 48 now and then says
     the frame alone as the window opens, or, when the accessibility bus comes late, nothing
     at all (once in three runs on two busy cores), and "where am I" then says the frame, or
     that it knows of no current location; a player then moves the keyboard away and back,
     and so does the test. Orca 48.1 may then tell a standing it kept from the last game's
     button, or none (see play())."""
     if wait_for_speech(rf"{w['play_tails']}.*{new_game_pattern(w)}", mark, seconds=30) is not None:
-        return True
+        return "read"
     if ORCA_MAJOR != 48:
-        return False
+        return ""
     if said()[mark:].strip() and wait_for_speech(r"A Quorvish", mark, seconds=1) is None:
-        return False
+        return ""
     # Workaround (Orca 48): Orca 48 also misses a move of the keyboard now and then, one run in
     # twenty on a busy machine: a player who hears nothing presses again.
     for _ in range(3):
@@ -226,8 +227,8 @@ def window_read(w, mark):
         asked = len(said())
         harness.press("shift", "Tab")
         if wait_for_speech(rf"{w['play_tails']}", asked, seconds=5) is not None:
-            return True
-    return False
+            return "read again"
+    return ""
 
 
 def flat_review_reads_scores(w):
@@ -245,11 +246,18 @@ def flat_review_reads_scores(w):
     # review in a few of the Japanese window; a player reads the lines again.
     for _ in range(2 if ORCA_MAJOR == 48 else 1):
         mark = len(said())
-        for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior"):
+        # The focused line and the three below it, then every line up to the menu bar.
+        # Above the top line Orca says nothing more, and the test goes on after 3 s.
+        for key in ("KP_Up", "KP_Prior", "KP_Prior", "KP_Prior") + ("KP_Home",) * 6:
             before = len(said())
             harness.press(key)
-            wait_for_speech(r"\S", before)
+            wait_for_speech(r"\S", before, seconds=20 if key != "KP_Home" else 3)
         heard = wait_for_speech(reviewed, mark, seconds=10)
+        # Nothing that the window does not show: the standing is the announcer's, which has
+        # no pixels.
+        review = said()[mark:]
+        check(not re.search(filled(w, w["standing"]), review),
+              "flat review read the standing, which no line shows: " + repr(review))
         before = len(said())
         harness.press("KP_Up")  # back from review to the focused button
         wait_for_speech(r"\S", before)
@@ -270,11 +278,21 @@ def play(words, game_env):
         harness.use_layouts(w["layout"])
     mark = len(said())
     game = start(game_path, env=env, stderr=None)
-    check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+    read = window_read(w, mark)
+    check(read, f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
 
     # Workaround (Orca 48): Orca 48 speaks the standing's notification a moment after the window:
     # review keys pressed meanwhile would be answered out of turn.
     wait_for_quiet()
+    # The window, the button with the keyboard, the new game and its standing, each once.
+    opening = said()[mark:]
+    if read == "read":
+        for what, pattern in (("the window", r"A Quorvish"), ("the Tails button", w["play_tails"]),
+                              ("the new game", w["new_game"]), ("the standing", new_game_pattern(w))):
+            times = len(re.findall(pattern, opening))
+            check(times == 1, f"the opening told {what} {times} times: {opening!r}")
+    else:
+        print(f"--- not checked on Orca 48: the opening once, read again after a Tab: {opening!r}")
     flat_review_reads_scores(w)
 
     said_after("Space", ["space"], standing(1))

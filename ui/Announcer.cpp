@@ -27,8 +27,21 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto *announcer = static_cast<TAnnouncer *>(widget());
-        return QUORVISH_QT_ANNOUNCES ? announcer->standing() : announcer->text();
+        // Before any news is told, the notification that appears with the window has none:
+        // the focused button tells the new game as it is read.
+        return QUORVISH_QT_ANNOUNCES ? announcer->standing() : announcer->told();
     }
+
+#if QUORVISH_QT_ANNOUNCES
+    // Read as a description and through announcements alone, never as a line of the window:
+    // it shows nothing.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+#endif
 };
 
 } // namespace
@@ -47,6 +60,7 @@ void TAnnouncer::announce(const QString &text)
     // While the window is still hidden there is nobody to tell.
     if (!isVisible())
         return;
+    told_ = text_;
 #if QUORVISH_QT_ANNOUNCES
     QAccessibleAnnouncementEvent announcement(this, text_);
     QAccessible::updateAccessibility(&announcement);

@@ -21,6 +21,9 @@ public:
     /// The last announcement.
     QString text() const { return text_; }
 
+    /// The last announcement told to a reader: none before the window showed.
+    QString told() const { return told_; }
+
     /// Has whichever of `controls` has the window's keyboard read the standing as its
     /// description, now and as the keyboard comes to another of them.
     void describeWhileFocused(const QList<QWidget *> &controls);
@@ -42,6 +45,7 @@ private:
     void describe(QWidget *control, const QString &standing);
 
     QString text_;
+    QString told_;
     QString standing_;
     QString latest_;
     QList<QPointer<QWidget>> described_;

@@ -333,7 +333,7 @@ void TMainForm::UpdateDisplay()
         if (const QString text = numeral(score, locale()); box->text() != text)
             box->setText(text);
     }
-    announcer->setStanding(standingText(state_, locale()));
+    announcer->setStanding(heldStanding());
 }
 
 void TMainForm::pileMouseDown()
@@ -412,5 +412,12 @@ void TMainForm::homeKeyboard()
     if (!pile->hasFocus() && !face->hasFocus() && panel_a_propos->isHidden())
         pile->setFocus();
     // A window not yet shown takes the keyboard without telling anyone.
-    announcer->setStanding(standingText(state_, locale()));
+    announcer->setStanding(heldStanding());
+}
+
+// The standing a move button is read with. Until the first turn it tells the new game too:
+// a window that opens is read with the button that has the keyboard, and that once.
+QString TMainForm::heldStanding() const
+{
+    return state_.MoveCount == 0 ? newGameNews(state_, locale()) : standingText(state_, locale());
 }

@@ -54,6 +54,7 @@ private:
     void mazmenujoueur1();
     void mazmenujoueur2();
     void homeKeyboard();
+    QString heldStanding() const;
 
     quorvish::GameState state_;
     quorvish::RandomSource random_;
