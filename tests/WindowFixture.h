@@ -86,18 +86,23 @@ inline Ink inkBetween(const QImage &drawn, const QImage &without)
     return ink;
 }
 
-/// What a control's text inks, as the player sees it: where the control differs from itself
-/// with its text drawn in no colour at all.
-inline Ink textInk(QWidget *control, QPalette::ColorRole role)
+/// The control drawn with its text in no colour at all.
+inline QImage grabWithoutText(QWidget *control, QPalette::ColorRole role)
 {
-    const QImage shown = control->grab().toImage();
     const QPalette own = control->palette();
     QPalette unseen = own;
     unseen.setColor(role, Qt::transparent);
     control->setPalette(unseen);
     const QImage blank = control->grab().toImage();
     control->setPalette(own);
-    return inkBetween(shown, blank);
+    return blank;
+}
+
+/// What a control's text inks, as the player sees it: where the control differs from itself
+/// with its text drawn in no colour at all.
+inline Ink textInk(QWidget *control, QPalette::ColorRole role)
+{
+    return inkBetween(control->grab().toImage(), grabWithoutText(control, role));
 }
 
 /// A label's text drawn whole: its ink the same as in a box 20 pixels larger all round, or
@@ -134,19 +139,14 @@ inline QString captionNotBesideIcon(QPushButton *button, int gap = 8)
 {
     const Ink caption = textInk(button, QPalette::ButtonText);
     // The icon's ink: the button, caption unseen, against the same with an icon of no colour.
-    const QPalette own = button->palette();
-    QPalette unseen = own;
-    unseen.setColor(QPalette::ButtonText, Qt::transparent);
-    button->setPalette(unseen);
-    const QImage withIcon = button->grab().toImage();
+    const QImage withIcon = grabWithoutText(button, QPalette::ButtonText);
     const QIcon icon = button->icon();
     QPixmap clear(button->iconSize() * button->devicePixelRatioF());
     clear.fill(Qt::transparent);
     clear.setDevicePixelRatio(button->devicePixelRatioF());
     button->setIcon(QIcon(clear));
-    const Ink coin = inkBetween(withIcon, button->grab().toImage());
+    const Ink coin = inkBetween(withIcon, grabWithoutText(button, QPalette::ButtonText));
     button->setIcon(icon);
-    button->setPalette(own);
 
     const qreal ratio = button->devicePixelRatioF();
     const auto logical = [ratio](const QRect &r) {
