@@ -13,24 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-
-// Where the letter marked by a caption's & stands in the caption as shown, without its
-// marks ("&&" shows one &); -1 when no letter is marked.
-qsizetype keyLetter(const QString &caption)
-{
-    qsizetype shown = 0;
-    for (qsizetype i = 0; i < caption.size(); ++i, ++shown) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (++i == caption.size())
-            return -1;
-        if (caption.at(i) != QLatin1Char('&'))
-            return shown;
-    }
-    return -1;
-}
 
 // Whether the caption is written in a script whose letters join, as Arabic's: only there
 // does laying out the key letter apart change the word's shapes.
@@ -43,16 +28,22 @@ bool joinsLetters(const QString &caption)
     });
 }
 
-// The caption as shown, without its marks.
-QString shownCaption(const QString &caption)
+// The caption as shown, without its marks ("&&" shows one &), and where in it the letter
+// marked by a caption's & stands; -1 when none is.
+std::pair<QString, qsizetype> shownCaption(const QString &caption)
 {
     QString shown;
+    qsizetype key = -1;
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break;
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (++i == caption.size())
+                break;
+            if (caption.at(i) != QLatin1Char('&') && key < 0)
+                key = shown.size();
+        }
         shown += caption.at(i);
     }
-    return shown;
+    return {shown, key};
 }
 
 } // namespace
@@ -107,8 +98,9 @@ void TCaptionStyle::drawControl(ControlElement element, const QStyleOption *opti
 void TCaptionStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                                  bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
-    const qsizetype key = keyLetter(text);
-    if (!(flags & Qt::TextShowMnemonic) || (flags & Qt::TextHideMnemonic) || key < 0 || !joinsLetters(text)) {
+    const bool keyShown = (flags & Qt::TextShowMnemonic) && !(flags & Qt::TextHideMnemonic);
+    const auto [plain, key] = keyShown && joinsLetters(text) ? shownCaption(text) : std::pair<QString, qsizetype>{{}, -1};
+    if (key < 0) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
@@ -122,7 +114,6 @@ void TCaptionStyle::drawItemText(QPainter *painter, const QRect &rect, int flags
         direction = Qt::LeftToRight;
     else if (flags & Qt::TextForceRightToLeft)
         direction = Qt::RightToLeft;
-    const QString plain = shownCaption(text);
     if (direction == Qt::LayoutDirectionAuto)
         direction = plain.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     QTextLayout layout(plain, painter->font(), painter->device());

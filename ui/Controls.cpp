@@ -119,9 +119,10 @@ void keepInkInBox(QLabel *label, const QString &text)
     // Grown above and below beyond the label to hold the whole line, the box no longer clips
     // it: only the label's own edges do.
     const int grown = std::max(0, int(std::ceil((line.height() - label->height()) / 2)));
+    const QList<int> grows = grown > 0 ? QList<int>{0, grown} : QList<int>{0};
     for (const int across : {0, -1, 1}) {
         for (const int down : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
-            for (const int grow : {0, grown}) {
+            for (const int grow : grows) {
                 const QMargins margins(across, down - grow, -across, -down - grow);
                 for (const Qt::Alignment tried : {alignment, Qt::Alignment(Qt::AlignBottom), Qt::Alignment(Qt::AlignTop)}) {
                     if (inkDrawn(label, text, sideways | tried, margins, false) == whole) {
