@@ -105,16 +105,19 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("A Quorvish"));
     }
 
+    // A click plays without taking the keyboard; a right click leaves it on the button
+    // clicked, after its flicker to the other. The keyboard starts on the other button.
     void clickPlaysOneTurn_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("keyboard");
         // clang-format off
-        QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << 'P';
-        QTest::newRow("left on Heads") << "face" << Qt::LeftButton << 'F';
-        QTest::newRow("right on Tails plays Heads") << "pile" << Qt::RightButton << 'F';
-        QTest::newRow("right on Heads plays Tails") << "face" << Qt::RightButton << 'P';
+        QTest::newRow("left on Tails") << "pile" << Qt::LeftButton << 'P' << "face";
+        QTest::newRow("left on Heads") << "face" << Qt::LeftButton << 'F' << "pile";
+        QTest::newRow("right on Tails plays Heads") << "pile" << Qt::RightButton << 'F' << "pile";
+        QTest::newRow("right on Heads plays Tails") << "face" << Qt::RightButton << 'P' << "face";
         // clang-format on
     }
 
@@ -123,14 +126,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Qt::MouseButton, mouseButton);
         QFETCH(char, letter);
+        QFETCH(QString, keyboard);
         QPushButton *clicked = button(qPrintable(name));
+        button(name == QLatin1String("pile") ? "face" : "pile")->setFocus();
         QTest::mouseClick(clicked, mouseButton);
         QCOMPARE(state().MoveCount, 1);
         QCOMPARE(text("Label4"), QStringLiteral("Move : 1"));
         QCOMPARE(QList<QString>({text("Score1"), text("Score2")}).count(QStringLiteral("1")), 1);
         QCOMPARE(state().Score[1] + state().Score[2], 1);
         QCOMPARE(humanLetter(1), letter);
-        QCOMPARE(QApplication::focusWidget(), clicked);
+        QCOMPARE(QApplication::focusWidget(), button(qPrintable(keyboard)));
     }
 
     // After a run of Tails Velmor expects Tails: another Tails is its point, Heads the human's.
@@ -267,12 +272,16 @@ private slots:
         Listener heard(get<TAnnouncer>("announcer"));
         for (const char *name : {"pile", "face"})
             button(name)->installEventFilter(&heard);
-        // Each turn is told with the side whose score went up, as the boxes show it.
+        // Each turn is told with the side whose score went up, as the boxes show it, and the
+        // score, the scorer's first.
         int humanBefore = 0;
         const auto turn = [&] {
-            const QString scored = state().Score[1] > humanBefore ? QStringLiteral("Human scores.") : QStringLiteral("Velmor scores.");
+            const bool human = state().Score[1] > humanBefore;
             humanBefore = state().Score[1];
-            return QStringLiteral("%1 Human %2, Velmor %3, move %4.").arg(scored).arg(state().Score[1]).arg(state().Score[2]).arg(state().MoveCount);
+            return QStringLiteral("%1 scores, %2 to %3.")
+                .arg(human ? QStringLiteral("Human") : QStringLiteral("Velmor"))
+                .arg(state().Score[human ? 1 : 2])
+                .arg(state().Score[human ? 2 : 1]);
         };
         QStringList expected;
         clickTails(1);

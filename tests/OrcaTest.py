@@ -41,8 +41,14 @@ with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as con
                # The generic module wants a sound output even when it plays nothing.
                'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                f'LogDir "{scratch}"\n')
+# The stand-in voice: every utterance into `spoken` as Orca asks for it, and, while `rate`
+# gives a voice's pace, into `heard` word by word as far as it got before Orca stopped it.
+heard_file = os.path.join(scratch, "heard.txt")
+rate_file = os.path.join(scratch, "rate")
+voice = os.path.join(os.path.dirname(os.path.abspath(__file__)), "StandInVoice.py")
+open(heard_file, "w").close()
 with open(os.path.join(modules, "capture.conf"), "w") as conf:
-    conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
+    conf.write(f'GenericExecuteSynth "exec /usr/bin/python3 {voice} {spoken} {heard_file} {rate_file} \\\'$DATA\\\'"\n'
                'AddVoice "en" "MALE1" "capture"\nAddVoice "fr" "MALE1" "capture"\n'
                'AddVoice "ar" "MALE1" "capture"\nAddVoice "ja" "MALE1" "capture"\n'
                'GenericLanguage "en" "english" "utf-8"\nGenericLanguage "fr" "french" "utf-8"\n'
@@ -126,30 +132,32 @@ def said_after(what, keys, pattern, seconds=20):
 
 # What Orca must say in each language the game is played in, and the keys that play it:
 # English, French, Arabic (written from the right, with its own digits, its letters on an
-# Arabic keyboard) and Japanese. A template's %1 and %2 are the scores, %3 the move.
+# Arabic keyboard) and Japanese. A template's %1 and %2 are the scores, %3 the move; in a
+# turn's score, the scorer's first.
 LATIN = "0123456789"
 LANGUAGES = [
     dict(language=None, tails="t", heads="h", about="a", play_tails="play Tails", tails_name="Tails", heads_name="Heads",
-         standing="Human %1, Velmor %2, move %3", scores="Human %1, Velmor %2", move="move %3",
+         standing="Human %1, Velmor %2, move %3", scores="Human %1, Velmor %2", move="move %3", score="%1 to %2",
          labels=("Human :", "Velmor :"), digits=LATIN, new_game="New game", game_over="Game over",
          human_scores="Human scores", velmor_scores="Velmor scores",
          human_wins="Human wins", velmor_wins="Velmor wins", draw="It's a draw",
          final="F2 starts a new game", email="Email : ", ok="return to game"),
     dict(language="fr", tails="p", heads="f", about="o", play_tails="jouer Pile", tails_name="Pile", heads_name="Face",
-         standing="Humain %1, Velmor %2, coup %3", scores="Humain %1, Velmor %2", move="coup %3",
+         standing="Humain %1, Velmor %2, coup %3", scores="Humain %1, Velmor %2", move="coup %3", score="%1 à %2",
          labels=("Humain :", "Velmor :"), digits=LATIN, new_game="Nouvelle partie", game_over="Partie terminée",
-         human_scores="Point pour Humain", velmor_scores="Point pour Velmor",
+         human_scores="Humain marque", velmor_scores="Velmor marque",
          human_wins="Humain l'emporte", velmor_wins="Velmor l'emporte", draw="Partie nulle",
          final="F2 commence une nouvelle partie", email="Courriel : ", ok="retour au jeu"),
     dict(language="ar", layout="ara,us", mirrored=True, not_on_orca=48, tails="Arabic_kaf", heads="Arabic_sad", about="Arabic_hah",
          play_tails="العب كتابة", tails_name="كتابة", heads_name="صورة",
          standing="الإنسان %1، فيلمور %2، النقلة %3", scores="الإنسان %1، فيلمور %2", move="النقلة %3",
+         score="%1 مقابل %2",
          labels=("الإنسان:", "فيلمور:"), digits="٠١٢٣٤٥٦٧٨٩", new_game="لعبة جديدة", game_over="انتهت اللعبة",
          human_scores="نقطة للإنسان", velmor_scores="نقطة لفيلمور",
          human_wins="فاز الإنسان", velmor_wins="فاز فيلمور", draw="بالتعادل",
          final="F2 يبدأ لعبة جديدة", email="البريد: ", ok="العودة إلى اللعبة"),
     dict(language="ja", not_on_orca=48, tails="t", heads="h", about="a", play_tails="裏を出す", tails_name="裏", heads_name="表",
-         standing="人間 %1、Velmor %2、%3 手目", scores="人間 %1、Velmor %2", move="%3 手目",
+         standing="人間 %1、Velmor %2、%3 手目", scores="人間 %1、Velmor %2", move="%3 手目", score="%1 対 %2",
          labels=("人間：", "Velmor："), digits=LATIN, new_game="新しいゲーム", game_over="ゲーム終了",
          human_scores="人間の得点", velmor_scores="Velmor の得点",
          human_wins="人間の勝ち", velmor_wins="Velmor の勝ち", draw="引き分け",
@@ -174,9 +182,19 @@ def filled(w, template, one=None, two=None, three=None):
 
 
 def standing_pattern(w, move):
-    """A turn as spoken: who scored, then the standing, whatever the punctuation between;
-    the groups are the scorer and the two scores."""
-    return rf"({w['human_scores']}|{w['velmor_scores']})\W+" + filled(w, w["standing"], three=move)
+    """A turn as spoken: who scored, then the score, the scorer's first, adding up to
+    `move`, whatever the punctuation between."""
+    scores = "|".join(filled(w, w["score"], one, move - one) for one in range(move + 1))
+    return rf"({w['human_scores']}|{w['velmor_scores']})\W+(?:{scores})"
+
+
+def turns_told(w, heard):
+    """Each turn's news in what Orca said: (move, the human scored, the human's score,
+    Velmor's score)."""
+    for found in re.finditer(rf"({w['human_scores']}|{w['velmor_scores']})\W+" + filled(w, w["score"]), heard):
+        human = found.group(1) == w["human_scores"]
+        mine, other = int(found.group(2)), int(found.group(3))
+        yield mine + other, human, *((mine, other) if human else (other, mine))
 
 
 def new_game_pattern(w):
@@ -184,22 +202,22 @@ def new_game_pattern(w):
 
 
 def check_every_turn(w, heard, first, last):
-    """Every turn from `first` to `last` in what Orca said is spoken exactly once, after
-    the side whose score went up."""
+    """Every turn from `first` to `last` in what Orca said is spoken exactly once, with the
+    side whose score went up."""
+    told = {}
+    for move, *turn in turns_told(w, heard):
+        told.setdefault(move, []).append(turn)
     scores = None
     for move in range(first, last + 1):
-        times = len(re.findall(filled(w, w["move"], three=move), heard))
+        times = len(told.get(move, []))
         check(times == 1, f"move {move} was spoken {times} times, not once")
-        turn = re.search(standing_pattern(w, move), heard)
-        check(turn is not None, f"move {move} was not spoken with who scored")
-        if not turn:
+        if times != 1:
             scores = None
             continue
-        now = int(turn.group(2)), int(turn.group(3))
+        human, *now = told[move][0]
         if scores is not None:
-            scorer = w["human_scores"] if now[0] > scores[0] else w["velmor_scores"]
-            check(turn.group(1) == scorer and sum(now) == sum(scores) + 1,
-                  f"move {move} was spoken as {turn.group(0)!r} after {scores}")
+            check(now == [scores[0] + 1, scores[1]] if human else now == [scores[0], scores[1] + 1],
+                  f"move {move} was spoken as {'the human' if human else 'Velmor'} scoring {now} after {scores}")
         scores = now
 
 
@@ -381,6 +399,71 @@ def play(words, game_env):
         harness.use_layouts("us")
 
 
+def voiced():
+    """What the stand-in voice has said at a voice's pace: a list of utterances, each the
+    words it got to say, as (time said, word)."""
+    with open(heard_file, "rb") as f:
+        lines = f.read().split(b"\n")[1:]
+    told = []
+    for line in lines:
+        words = []
+        for field in line.split(b"\t")[1:]:
+            at, word = field.split(b" ", 1)
+            try:
+                word = word.decode("utf-8")
+            except UnicodeDecodeError:
+                word = word.decode("latin-1")
+            words.append((float(at), word))
+        told.append(words)
+    return told
+
+
+def heard_at_a_pace(w, game_env, moves=20, pace=1.0, rate=30):
+    """A game's first turns played at a key a second, Orca's voice saying 30 characters a
+    second, a practised listener's rate: each turn's news, who scored and the score, is
+    heard to its end before the next key."""
+    env = dict(game_env)
+    if w["language"]:
+        env["LANGUAGE"] = w["language"]
+    if w.get("layout"):
+        harness.use_layouts(w["layout"])
+    mark = len(said())
+    game = start(game_path, env=env, stderr=None)
+    check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+    wait_for_quiet()
+    first = len(voiced())
+    with open(rate_file, "w") as f:
+        f.write(str(rate))
+    # The player's pace, not a wait for the game: a key every `pace` seconds.
+    begun = time.time()
+    pressed = []
+    for move in range(moves):
+        time.sleep(max(0.0, begun + move * pace - time.time()))
+        pressed.append(time.time())
+        harness.press(w["tails"])
+    pressed.append(pressed[-1] + pace)
+    wait_for_quiet(quiet=2, seconds=30)
+    with open(rate_file, "w") as f:
+        f.write("0")
+    told = voiced()[first:]
+    heard = set()
+    for move in range(1, moves + 1):
+        said_in_time = " ".join(word for utterance in told for at, word in utterance if pressed[move - 1] <= at <= pressed[move])
+        heard.update(told_move for told_move, *_ in turns_told(w, said_in_time) if told_move == move)
+    print(f"--- at a key a second and {rate} characters a second in {w['language'] or 'English'}, "
+          f"{len(heard)} of {moves} turns heard whole before the next key: "
+          + " | ".join(" ".join(f"{at - begun:.2f} {word}" for at, word in utterance) for utterance in told))
+    check(len(heard) == moves, f"at a key a second, turns {sorted(set(range(1, moves + 1)) - heard)} of {moves} "
+          f"were not heard whole before the next key in {w['language'] or 'English'}")
+    harness.press("ctrl", "q")
+    try:
+        game.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
+    if w.get("layout"):
+        harness.use_layouts("us")
+
+
 def read_with_a_late_bus(game_env):
     """The game started while the accessibility bus is slow to give its address, as on a
     loaded desktop: Orca reads the window still, and where the keyboard is."""
@@ -459,7 +542,7 @@ def reader_turned_on_mid_game(game_env):
     check(wait_for_speech(standing_pattern(words, 2), mark, seconds=30) is not None,
           "the first turn after Orca started was not spoken: " + repr(said()[mark:]))
     said_after("the next turn", [words["tails"]], standing_pattern(words, 3))
-    check(len(re.findall(filled(words, words["move"], three=2), said()[mark:])) == 1,
+    check(len(re.findall(standing_pattern(words, 2), said()[mark:])) == 1,
           "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
     print(f"--- the first turns after Orca started: {said()[mark:]!r}")
     harness.press("ctrl", "q")
@@ -490,7 +573,7 @@ try:
     game_env = dict(os.environ)
     game_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     reader_turned_on_mid_game(game_env)
-    for words in LANGUAGES:
+    for words in LANGUAGES if not os.environ.get("DEV_PACE") else []:
         # Workaround (Orca 48): Orca 48.1 (Debian 13) plays these two windows unreliably: its list
         # of the mirrored window's objects now and then lacks the human's score box (2 games in 9),
         # and on two busy cores it let a Tab go unspoken and told a stale standing in the Arabic
@@ -499,6 +582,9 @@ try:
             print(f"--- {words['language']} is not played with Orca {ORCA_MAJOR}")
             continue
         play(words, game_env)
+    # English, and a language of longer words.
+    for words in LANGUAGES[:2]:
+        heard_at_a_pace(words, game_env)
     read_with_a_late_bus(game_env)
     check(others_orca.poll() is None, "the Orca the test did not start was ended")
 finally:

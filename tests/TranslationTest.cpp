@@ -241,6 +241,9 @@ private slots:
         QCOMPARE(scores.size(), 2);
         QCOMPARE(scores[0] + scores[1], 12);
         QCOMPARE(numbers(get<TAnnouncer>("announcer")->standing()), scores + QList<int>{12});
+        // The turn's news: the two scores, the scorer's first.
+        const QList<int> told = numbers(get<TAnnouncer>("announcer")->text());
+        QVERIFY2(told == scores || told == QList<int>({scores[1], scores[0]}), qPrintable(get<TAnnouncer>("announcer")->text()));
     }
 
     // What a screen reader is told of a turn, and of the last, reads as one sentence in the

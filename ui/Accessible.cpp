@@ -14,6 +14,23 @@
 
 #include <utility>
 
+TUntoldFocusMoves::TUntoldFocusMoves()
+    : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent *) {}))
+    , focusBefore_(QApplication::focusWidget())
+{
+}
+
+TUntoldFocusMoves::~TUntoldFocusMoves()
+{
+    QAccessible::installUpdateHandler(previous_);
+    QWidget *focused = QApplication::focusWidget();
+    // Qt tells a move of the keyboard only in the active window.
+    if (focused && focused != focusBefore_ && focused->isActiveWindow()) {
+        QAccessibleEvent moved(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
 TPushButtonAccessible::TPushButtonAccessible(QWidget *button)
     : QAccessibleWidget(button, QAccessible::Button)
 {

@@ -60,6 +60,21 @@ void installAccessible()
     Q_UNUSED(installed);
 }
 
+/// While it lives, the keyboard's moves are drawn but not told to screen readers; as it
+/// ends, a reader is told where the keyboard is if that changed. For a flicker of the
+/// keyboard that a reader would speak as two moves where the player made none.
+class TUntoldFocusMoves {
+public:
+    TUntoldFocusMoves();
+    ~TUntoldFocusMoves();
+    TUntoldFocusMoves(const TUntoldFocusMoves &) = delete;
+    TUntoldFocusMoves &operator=(const TUntoldFocusMoves &) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+    QPointer<QWidget> focusBefore_;
+};
+
 /// Tells a screen reader that reaches the program after `window` has taken the keyboard
 /// that it has, and which control: the bridge to the reader reports only what changes once
 /// it is there, and a reader told nothing cannot say where the player is.

@@ -17,6 +17,9 @@ TCoinButton::TCoinButton(const QIcon &coin, const QString &caption, const THeldK
     , heldKeys_(heldKeys)
 {
     setStyle(TCaptionStyle::instance());
+    // A click plays without taking the keyboard, as a tool button's does: a screen reader
+    // then tells the turn alone, not the button and its standing first. Tab still comes here.
+    setFocusPolicy(Qt::TabFocus);
 #if QUORVISH_QT_NAMES_DESCRIBERS
     // The standing is read from the announcer that describes the button, where it changes
     // without being spoken as the focused button's news; before Qt could name a describer,

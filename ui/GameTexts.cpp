@@ -39,15 +39,20 @@ QString turnNews(const quorvish::GameState &state, bool humanScored, const QLoca
 {
     // A sighted player sees which box changed; a blind one hears it first. Each turn's news
     // is one sentence for the translator, punctuated as the language punctuates it.
+    // Said before the player's next key at a pace of one a second: who scored and the score,
+    // the scorer's first; the move is on the counter and in the buttons' "where am I".
     if (!quorvish::IsGameOver(state)) {
-        const QString standing = standingText(state, language);
+        const QString human = numeral(state.Score[1], language);
+        const QString velmor = numeral(state.Score[2], language);
         if (humanScored)
-            //: Spoken by screen readers after a turn the human scored; %1 is the standing, as
-            //: "Human 1, Velmor 0, move 1"
-            return QCoreApplication::translate("TMainForm", "Human scores. %1.").arg(standing);
-        //: Spoken by screen readers after a turn Velmor scored; %1 is the standing, as
-        //: "Human 0, Velmor 1, move 1"
-        return QCoreApplication::translate("TMainForm", "Velmor scores. %1.").arg(standing);
+            //: Spoken by screen readers after a turn the human scored: %1 is the human's score,
+            //: %2 Velmor's, as "Human scores, 3 to 2." Keep it as short as your language says
+            //: it: it must be heard before the next key, a second later.
+            return QCoreApplication::translate("TMainForm", "Human scores, %1 to %2.").arg(human, velmor);
+        //: Spoken by screen readers after a turn Velmor scored: %1 is Velmor's score, %2 the
+        //: human's, as "Velmor scores, 3 to 2." Keep it as short as your language says it: it
+        //: must be heard before the next key, a second later.
+        return QCoreApplication::translate("TMainForm", "Velmor scores, %1 to %2.").arg(velmor, human);
     }
     const int human = state.Score[1];
     const int velmor = state.Score[2];

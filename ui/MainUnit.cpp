@@ -4,6 +4,7 @@
 #include "MainUnit.h"
 
 #include "AboutPanel.h"
+#include "Accessible.h"
 #include "Announcer.h"
 #include "Bevel.h"
 #include "CoinButton.h"
@@ -235,13 +236,6 @@ void TMainForm::createGameArea()
     connect(face, &QPushButton::clicked, this, &TMainForm::faceClick);
     connect(pile, &TCoinButton::rightPressed, this, &TMainForm::pileMouseDown);
     connect(face, &TCoinButton::rightPressed, this, &TMainForm::faceMouseDown);
-
-    announcer = new TAnnouncer(gameArea);
-    announcer->setObjectName(QStringLiteral("announcer"));
-    TPushButtonAccessible::setDescribedBy(pile, announcer);
-    TPushButtonAccessible::setDescribedBy(face, announcer);
-    // A screen reader's "where am I" on a move button reads the standing.
-    announcer->describeWhileFocused({pile, face});
 }
 
 void TMainForm::createHintLine()
@@ -262,6 +256,15 @@ void TMainForm::createHintLine()
     readable.setColor(QPalette::Disabled, QPalette::WindowText, readable.color(QPalette::Active, QPalette::WindowText));
     StatusBar1->setPalette(readable);
     StatusBar1->setEnabled(false);
+
+    // The news of each turn is the status bar's, as a reader tells a status bar's news: as
+    // it is, without first naming it a notification.
+    announcer = new TAnnouncer(StatusBar1);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    TPushButtonAccessible::setDescribedBy(pile, announcer);
+    TPushButtonAccessible::setDescribedBy(face, announcer);
+    // A screen reader's "where am I" on a move button reads the standing.
+    announcer->describeWhileFocused({pile, face});
 }
 
 void TMainForm::FormCreate()
@@ -336,19 +339,27 @@ void TMainForm::UpdateDisplay()
     announcer->setStanding(heldStanding());
 }
 
+// The keyboard's visit to the other button is seen, not heard: a screen reader is told
+// where the keyboard ends, and only if it moved, and then the turn.
 void TMainForm::pileMouseDown()
 {
-    face->setFocus();
-    face->repaint();
-    pile->setFocus();
+    {
+        const TUntoldFocusMoves untold;
+        face->setFocus();
+        face->repaint();
+        pile->setFocus();
+    }
     face->click();
 }
 
 void TMainForm::faceMouseDown()
 {
-    pile->setFocus();
-    pile->repaint();
-    face->setFocus();
+    {
+        const TUntoldFocusMoves untold;
+        pile->setFocus();
+        pile->repaint();
+        face->setFocus();
+    }
     pile->click();
 }
 
