@@ -107,6 +107,23 @@ def press(*names, hold=0.0):
         _send(X.KeyRelease, code)
 
 
+def click(role, name, button=1, app=None):
+    """Clicks the middle of the first accessible of `role` (and `name`) in the game with
+    mouse button `button` (3 is the right one) through XTEST, as a hand on the mouse does."""
+    import pyatspi
+    from Xlib import X
+    from Xlib.ext import xtest
+    component = find(app or application(seconds=20), role, name).queryComponent()
+    x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
+    width, height = component.getSize()
+    xtest.fake_input(_x(), X.MotionNotify, x=x + width // 2, y=y + height // 2)
+    _x().sync()
+    time.sleep(0.05)
+    _send(X.ButtonPress, button)
+    time.sleep(0.05)
+    _send(X.ButtonRelease, button)
+
+
 def window_manager(seconds=30):
     """Waits for a window manager to manage the screen, as it says on the root window, and,
     where it offers to tell a window's frame before the window maps, to have told a window

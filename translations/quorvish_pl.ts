@@ -153,23 +153,23 @@
         <source>Human scores. %1</source>
         <comment>the last turn</comment>
         <extracomment>Spoken by screen readers after the last turn, which the human scored; %1 is the game&apos;s end, as &quot;Game over. Human wins. Human 51, Velmor 49. F2 starts a new game.&quot;</extracomment>
-        <translation>Punkt zdobywa Człowiek. %1</translation>
+        <translation>Punkt dla Człowieka. %1</translation>
     </message>
     <message>
         <source>Velmor scores. %1</source>
         <comment>the last turn</comment>
         <extracomment>Spoken by screen readers after the last turn, which Velmor scored; %1 is the game&apos;s end, as &quot;Game over. Velmor wins. Human 49, Velmor 51. F2 starts a new game.&quot;</extracomment>
-        <translation>Punkt zdobywa Velmor. %1</translation>
+        <translation>Punkt dla Velmora. %1</translation>
     </message>
     <message>
         <source>Human scores, %1 to %2.</source>
         <extracomment>Spoken by screen readers after a turn the human scored: %1 is the human&apos;s score, %2 Velmor&apos;s, as &quot;Human scores, 3 to 2.&quot; Keep it as short as your language says it: it must be heard before the next key, a second later.</extracomment>
-        <translation>Punkt zdobywa Człowiek, %1:%2.</translation>
+        <translation>Punkt dla Człowieka, %1:%2.</translation>
     </message>
     <message>
         <source>Velmor scores, %1 to %2.</source>
         <extracomment>Spoken by screen readers after a turn Velmor scored: %1 is Velmor&apos;s score, %2 the human&apos;s, as &quot;Velmor scores, 3 to 2.&quot; Keep it as short as your language says it: it must be heard before the next key, a second later.</extracomment>
-        <translation>Punkt zdobywa Velmor, %1:%2.</translation>
+        <translation>Punkt dla Velmora, %1:%2.</translation>
     </message>
 </context>
 </TS>
