@@ -518,8 +518,12 @@ def clicks_heard_once(game_env):
     # The last right click brought the keyboard to Tails, told or not: Orca knows it is there.
     if ORCA_MAJOR == 48:
         time.sleep(2.5)  # Orca 48's kept description, as in play()
-    heard = said_after("'where am I' after the clicks", ["KP_Enter"], w["play_tails"])
-    standing = re.search(filled(w, w["standing"], three=10), heard or "")
+    mark = len(said())
+    harness.press("KP_Enter")
+    wait_for_speech(rf"{w['play_tails']}.*" + filled(w, w["standing"], three=10), mark, seconds=5 if ORCA_MAJOR == 48 else 20)
+    heard = said()[mark:]
+    check(re.search(w["play_tails"], heard), f"'where am I' after ten clicks did not tell Tails: {heard!r}")
+    standing = re.search(filled(w, w["standing"], three=10), heard)
     if ORCA_MAJOR == 48 and standing is None:
         print(f"--- not checked on Orca 48: the standing in 'where am I' after the clicks: {heard!r}")
     else:
