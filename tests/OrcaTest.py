@@ -312,6 +312,7 @@ def play(words, game_env):
     wait_for_quiet()
     # The window, the button with the keyboard, the new game and its standing, each once.
     opening = said()[mark:]
+    print(f"--- the opening in {w['language'] or 'English'}: {opening!r}")
     if read == "read":
         for what, pattern in (("the window", r"A Quorvish"), ("the Tails button", w["play_tails"]),
                               ("the new game", w["new_game"]), ("the standing", new_game_pattern(w))):
@@ -336,6 +337,7 @@ def play(words, game_env):
         mark = len(said())
         harness.press("KP_Enter")
         heard = wait_for_speech(rf"{button}.*" + filled(w, w["standing"]), mark, seconds=5 if ORCA_MAJOR == 48 else 20)
+        print(f"--- where am I on {button} after two moves: {said()[mark:]!r}")
         told = re.search(filled(w, w["move"]), heard or "")
         # Workaround (Orca 48): Orca 48.1 also keeps, for a minute, a description read through the
         # control that describes a button (the game tells the new standing there at once, as
