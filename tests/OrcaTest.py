@@ -184,17 +184,22 @@ def filled(w, template, one=None, two=None, three=None):
     return pattern
 
 
+def scorer_pattern(w):
+    """Who scored a turn, as its news opens, caught as a group."""
+    return rf"({w['human_scores']}|{w['velmor_scores']})\W+"
+
+
 def standing_pattern(w, move):
     """A turn as spoken: who scored, then the score, the scorer's first, adding up to
     `move`, whatever the punctuation between."""
     scores = "|".join(filled(w, w["score"], one, move - one) for one in range(move + 1))
-    return rf"({w['human_scores']}|{w['velmor_scores']})\W+(?:{scores})"
+    return rf"{scorer_pattern(w)}(?:{scores})"
 
 
 def turns_told(w, heard):
     """Each turn's news in what Orca said: (move, the human scored, the human's score,
     Velmor's score)."""
-    for found in re.finditer(rf"({w['human_scores']}|{w['velmor_scores']})\W+" + filled(w, w["score"]), heard):
+    for found in re.finditer(scorer_pattern(w) + filled(w, w["score"]), heard):
         human = found.group(1) == w["human_scores"]
         mine, other = int(found.group(2)), int(found.group(3))
         yield mine + other, human, *((mine, other) if human else (other, mine))
@@ -292,10 +297,10 @@ def flat_review_reads_scores(w):
     check(heard is not None, "flat review did not read both scores: " + repr(said()[mark:]))
 
 
-def play(words, game_env):
-    """One whole game with Orca listening, from the window's opening to the credits."""
-    w = words
-    standing = lambda move: standing_pattern(w, move)
+def open_game(w, game_env):
+    """Starts the game in `w`'s language, on the keyboard its letters are on, and waits for
+    Orca to read its window: the game, the mark in Orca's speech where it started, and how
+    Orca read the window (see window_read())."""
     env = dict(game_env)
     if w["language"]:
         env["LANGUAGE"] = w["language"]
@@ -306,6 +311,25 @@ def play(words, game_env):
     game = start(game_path, env=env, stderr=None)
     read = window_read(w, mark)
     check(read, f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+    return game, mark, read
+
+
+def quit_game(game, w=None):
+    """Ends the game with Ctrl+Q, and puts the keyboard back on its Latin layout."""
+    harness.press("ctrl", "q")
+    try:
+        game.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q did not end the game")
+    if w is not None and w.get("layout"):
+        harness.use_layouts("us")
+
+
+def play(words, game_env):
+    """One whole game with Orca listening, from the window's opening to the credits."""
+    w = words
+    standing = lambda move: standing_pattern(w, move)
+    game, mark, read = open_game(w, game_env)
 
     # Workaround (Orca 48): Orca 48 speaks the standing's notification a moment after the window:
     # review keys pressed meanwhile would be answered out of turn.
@@ -360,7 +384,7 @@ def play(words, game_env):
         if missed == 3:
             check(False, f"three turns in a row went unspoken in {w['language'] or 'English'}: the game is left")
             break
-    over = (rf"({w['human_scores']}|{w['velmor_scores']})\W+{w['game_over']}\W+"
+    over = (scorer_pattern(w) + rf"{w['game_over']}\W+"
             rf"({w['human_wins']}|{w['velmor_wins']}|{w['draw']})\W+" + filled(w, w["scores"]) + rf"\W+{w['final']}\b")
     last_turn = said_after("the hundredth turn", [w["heads"]], over)
     mark = len(said())
@@ -400,13 +424,7 @@ def play(words, game_env):
         check("grayed" not in heard and "grisé" not in heard, "the keyboard hopped to a disabled button: " + repr(heard))
     print(f"--- the last turns in {w['language'] or 'English'}: {said()[game_start:mark][-300:]}")
     harness.press("Escape")
-    harness.press("ctrl", "q")
-    try:
-        game.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
-    if w.get("layout"):
-        harness.use_layouts("us")
+    quit_game(game, w)
 
 
 def voiced():
@@ -432,14 +450,7 @@ def heard_at_a_pace(w, game_env, moves=20, pace=1.0, rate=30):
     """A game's first turns played at a key a second, Orca's voice saying 30 characters a
     second, a practised listener's rate: prints how many turns' news, who scored and the
     score, was heard to its end before the next key."""
-    env = dict(game_env)
-    if w["language"]:
-        env["LANGUAGE"] = w["language"]
-    if w.get("layout"):
-        harness.use_layouts(w["layout"])
-    mark = len(said())
-    game = start(game_path, env=env, stderr=None)
-    check(window_read(w, mark), f"Orca did not read the new window in {w['language'] or 'English'}: {said()[mark:]!r}")
+    game, mark, _ = open_game(w, game_env)
     wait_for_quiet()
     first = len(voiced())
     with open(rate_file, "w") as f:
@@ -466,13 +477,7 @@ def heard_at_a_pace(w, game_env, moves=20, pace=1.0, rate=30):
     # How much is heard in time is a measure of speed, printed above; what Orca was asked to
     # say is checked: every turn, once.
     check_every_turn(w, said()[mark:], 1, moves)
-    harness.press("ctrl", "q")
-    try:
-        game.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
-    if w.get("layout"):
-        harness.use_layouts("us")
+    quit_game(game, w)
 
 
 def clicks_heard_once(game_env):
@@ -481,9 +486,7 @@ def clicks_heard_once(game_env):
     after a flicker to the other that is seen and not heard."""
     import pyatspi
     w = LANGUAGES[0]
-    mark = len(said())
-    game = start(game_path, env=game_env, stderr=None)
-    check(window_read(w, mark), f"Orca did not read the new window: {said()[mark:]!r}")
+    game, _, _ = open_game(w, game_env)
     wait_for_quiet()
     app = harness.application()
     names = {"Tails": w["play_tails"], "Heads": "play Heads"}
@@ -506,15 +509,12 @@ def clicks_heard_once(game_env):
         # the turn's news comes first, the news alone.
         told_buttons = re.findall(r"play (?:Tails|Heads)", heard)
         standings = [int(m[2]) for m in re.findall(filled(w, w["standing"]), heard)]
-        told = (told_buttons, standings)
-        if ORCA_MAJOR == 48 and moved and told_buttons == [names[button]]:
-            # Workaround (Orca 48): the description Orca 48.1 kept, from this button or another,
-            # in the game before (see play()).
-            if standings != [move]:
-                print(f"--- not checked on Orca 48: the standing told with {button} after a right click: {heard!r}")
-            standings = [move]
-            told = (told_buttons, standings)
-        check(told == ([], []) or moved and told == ([names[button]], [move]),
+        # Workaround (Orca 48): the description Orca 48.1 kept, from this button or another, in
+        # the game before (see play()).
+        kept = ORCA_MAJOR == 48 and moved and told_buttons == [names[button]] and standings != [move]
+        if kept:
+            print(f"--- not checked on Orca 48: the standing told with {button} after a right click: {heard!r}")
+        check((told_buttons, standings) == ([], []) or moved and told_buttons == [names[button]] and (standings == [move] or kept),
               f"a {'right' if side == 3 else 'left'} click on {button} told {told_buttons} and the standings of "
               f"moves {standings}: {heard!r}")
     print("--- ten clicks: " + " | ".join(transcripts))
@@ -536,11 +536,7 @@ def clicks_heard_once(game_env):
     else:
         check(standing is not None, f"'where am I' after ten clicks did not tell move 10: {heard!r}")
     print(f"--- where am I after the clicks: {heard!r}")
-    harness.press("ctrl", "q")
-    try:
-        game.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
+    quit_game(game)
 
 
 def read_with_a_late_bus(game_env):
@@ -560,11 +556,7 @@ def read_with_a_late_bus(game_env):
     said_after("'where am I' with a late accessibility bus", ["KP_Enter"], rf"Tails{standing}")
     if ORCA_MAJOR == 48:
         print("--- not checked on Orca 48: the standing in 'where am I' with a late accessibility bus")
-    harness.press("ctrl", "q")
-    try:
-        game.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
+    quit_game(game)
 
 
 def accessibility_bus(seconds=30):
@@ -624,11 +616,7 @@ def reader_turned_on_mid_game(game_env):
     check(len(re.findall(standing_pattern(words, 2), said()[mark:])) == 1,
           "the first turn after Orca started was not spoken once: " + repr(said()[mark:]))
     print(f"--- the first turns after Orca started: {said()[mark:]!r}")
-    harness.press("ctrl", "q")
-    try:
-        game.wait(timeout=30)
-    except subprocess.TimeoutExpired:
-        check(False, "Ctrl+Q did not end the game")
+    quit_game(game)
 
 
 def stand_in_orca():
