@@ -93,7 +93,10 @@ Spread spread(std::vector<double> values)
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
-// Starts Xvfb on a free display and returns its number, or -1.
+// Starts Xvfb on a free display and returns its number, or -1. With -noreset, as in
+// tests/OnXvfb.sh: by default the server starts over whenever its last client leaves, and
+// a window manager that connects in that moment, just after a check of the root window
+// has left, is refused and never manages the screen.
 int startXvfb(pid_t &server)
 {
     int fd[2];
@@ -102,7 +105,7 @@ int startXvfb(pid_t &server)
     const std::string displayFd = std::to_string(fd[1]);
     char *argv[] = {const_cast<char *>("Xvfb"), const_cast<char *>("-displayfd"), const_cast<char *>(displayFd.c_str()),
                     const_cast<char *>("-screen"), const_cast<char *>("0"), const_cast<char *>("1024x768x24"),
-                    const_cast<char *>("-nolisten"), const_cast<char *>("tcp"), nullptr};
+                    const_cast<char *>("-nolisten"), const_cast<char *>("tcp"), const_cast<char *>("-noreset"), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
